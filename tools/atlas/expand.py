@@ -13,6 +13,7 @@ def drawings(folder):
     for file in sorted(folder.glob("*.svg")):
         yield file.stem, file.read_text(encoding="utf-8")
     sys.path.insert(0, str(folder.parent))
+    importlib.import_module(folder.name)  # Before a generator of the same name can hide the folder.
     sys.path.append(str(folder))
     for file in sorted(folder.glob("*.py")):
         module = importlib.import_module(f"{folder.name}.{file.stem}")
