@@ -1,0 +1,74 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace velmorra {
+
+class Fields;
+
+/// What is supplied with a build: the record of resources/settings.json.
+struct Settings {
+  /// Together these decide the stored form: a build that changes one cannot read earlier saves.
+  struct Protection {
+    std::string namePassPhrase;
+    std::string valuePassPhrase;
+    /// 16 hexadecimal digits.
+    std::string salt;
+
+    bool operator==(const Protection&) const = default;
+    void Describe(Fields& f);
+  };
+
+  struct Links {
+    std::string privacyPolicy;
+    std::string termsOfService;
+    std::string storePage;
+    std::string share;
+    /// An address, not a link.
+    std::string supportMail;
+
+    void Describe(Fields& f);
+  };
+
+  struct Leaderboards {
+    std::string score;
+    std::string stage;
+    std::string star;
+
+    void Describe(Fields& f);
+  };
+
+  /// The ids of each series, in the order they are earned.
+  struct Achievements {
+    std::vector<std::string> stage;
+    std::vector<std::string> star;
+    std::vector<std::string> combo;
+    std::vector<std::string> score;
+
+    void Describe(Fields& f);
+  };
+
+  /// "host" or "host:port"; empty makes no request.
+  std::string timeServer;
+  std::vector<std::string> daytimeServers;
+  /// Opens the developer panel.
+  std::string accessCode;
+  Protection prefs;
+  Links links;
+  Leaderboards leaderboards;
+  Achievements achievements;
+
+  void Describe(Fields& f);
+
+  /// The shipped file. Throws `ContentError`.
+  static Settings Shipped();
+  /// Takes over the members that a JSON file holds. Throws `ContentError`.
+  void Overlay(const std::string& file);
+
+  /// The settings in force: the shipped ones until `Use` says otherwise.
+  static const Settings& Current();
+  static void Use(Settings settings);
+};
+
+}  // namespace velmorra
