@@ -1,16 +1,17 @@
 """Blockers that stand in a piece's place."""
 
 from board.cages import lollipop
-from board.cell import around, lifted, sprite, studs
-from board.foods import cherry
+from board.cell import lifted, sprite, studs
 from board.obstacles import sprinkles
-from board.pieces import SHAPES, any_colour, emblem
+from board.pieces import any_colour, emblem
 from kit import shapes
-from kit.gloss import candy, piping, shine
+from kit.gloss import candy, piping, shine, sparkle
 from kit.palette import COCOA, CREAM, GOLD, MINT, PIECE_TONES, PINK, RED, STEEL, TOFFEE, WHITE, Tone, mix
-from kit.svg import circle, ellipse, group, line, linear, path, place, polar, rect
+from kit.svg import circle, ellipse, group, line, linear, path, place, polar, radial
 
 BISCUIT = Tone("#fff0c8", "#f3c883", "#d2934a", "#7d4a1c")
+CRUST = Tone("#ffcf7a", "#eb9c3a", "#c26a1c", "#73380e")
+BURNT_CRUST = Tone("#b8642a", "#853c14", "#59230a", "#331305")
 STONE = Tone("#c3c8de", "#8b90b0", "#5b5f83", "#2b2c48")
 # Remaining hits are laid out as on a die.
 PIPS = {
@@ -34,9 +35,12 @@ def bread(hits):
     """Toasted darker, and with a pat of butter, for each hit."""
     loaf = "M-32 44Q-40 44 -40 36V-10C-54 -24 -42 -45 -20 -45Q-8 -45 0 -43Q8 -45 20 -45C42 -45 54 -24 40 -10V36Q40 44 32 44Z"
     toasted = (hits - 1) / 4
-    crust = Tone(*(mix(a, b, toasted) for a, b in zip(TOFFEE, COCOA)))
-    crumb = linear(mix("#fffaea", "#d9964e", toasted), mix("#ffe6b0", "#a85f28", toasted))
-    pores = (ellipse(x, y, 2.2, 1.5, crust.base, opacity=0.4) for x, y in ((-27, -25), (24, -28), (-26, 4), (26, 8), (2, -28), (-2, 30)))
+    crust = Tone(*(mix(a, b, toasted) for a, b in zip(CRUST, BURNT_CRUST)))
+    crumb = linear(mix("#fff8dc", "#ea9a32", toasted), mix("#ffe29a", "#b85c14", toasted))
+    pores = (
+        ellipse(x, y, 2.2, 1.5, crust.base, opacity=0.4)
+        for x, y in ((-27, -25), (24, -28), (-26, 4), (26, 8), (2, -28), (-2, 30))
+    )
     pat = candy(shapes.box(-7, -7, 14, 14, 4), GOLD._replace(base="#ffe873"), outline=1.6, depth=2)
     return group(
         candy(loaf, crust),
@@ -49,11 +53,22 @@ def bread(hits):
 def _scoop(x, y, scale, tone):
     skirt = "q7 11 -5 12q-6 8 -15 2q-7 8 -15 0q-9 6 -15 -2q-12 -1 -5 -12Z"
     ball = candy("M-27.5 4C-32 -36 32 -36 27.5 4" + skirt, tone, depth=3.5, outline=2.2 / scale)
-    return place(ball, sprinkles([(-3, -8), (9, -16), (15, -3), (-15, 1), (3, 4)]), shine(-13, -15, 7, 3.4), x=x, y=y, scale=scale)
+    return place(
+        ball,
+        sprinkles([(-3, -8), (9, -16), (15, -3), (-15, 1), (3, 4)]),
+        shine(-13, -15, 7, 3.4),
+        x=x,
+        y=y,
+        scale=scale,
+    )
 
 
 def _lattice(colour, step, width=2):
-    return line("".join(f"M{x - 60} -60l120 120M{x + 60} -60l-120 120" for x in range(-6 * step, 7 * step, step)), colour, width)
+    return line(
+        "".join(f"M{x - 60} -60l120 120M{x + 60} -60l-120 120" for x in range(-6 * step, 7 * step, step)),
+        colour,
+        width,
+    )
 
 
 def ice_cream(hits):
@@ -63,29 +78,48 @@ def ice_cream(hits):
         2: [(17, -14, 0.95, MINT), (-15, -2, 1, PINK)],
         3: [(0, -24, 0.85, CREAM), (21, 1, 0.8, MINT), (-21, 1, 0.8, PINK)],
     }[hits]
-    tub = candy(shapes.rounded([(-46, 6), (46, 6), (38, 45), (-38, 45)], 5, 5, 10, 10), TOFFEE, _lattice(TOFFEE.dark, 16))
+    tub = candy(
+        shapes.rounded([(-46, 6), (46, 6), (38, 45), (-38, 45)], 5, 5, 10, 10),
+        TOFFEE,
+        _lattice(TOFFEE.dark, 16),
+    )
     return group(tub, *(_scoop(*scoop) for scoop in scoops))
 
 
 def ice_cream_source():
     arm = shapes.polyline(polar(degrees / 6.2, degrees) for degrees in range(0, 240, 8))
-    arms = (place(line(arm, colour, 11), turn=120 * i) for i, colour in enumerate((PINK.base, MINT.base, PINK.dark)))
-    return candy(shapes.disc(0, 0, 35), CREAM._replace(line=PINK.line), *arms, depth=1) + circle(0, 0, 8, RED.base, stroke=RED.line, stroke_width=2)
+    arms = (
+        place(line(arm, colour, 11), turn=120 * i)
+        for i, colour in enumerate((PINK.base, MINT.base, PINK.dark))
+    )
+    return candy(shapes.disc(0, 0, 35), CREAM._replace(line=PINK.line), *arms, depth=1) + circle(
+        0, 0, 8, RED.base, stroke=RED.line, stroke_width=2
+    )
 
 
 def ice_cream_source_base():
     rivets = studs(4, 49, 3.6, WHITE, turn=45, stroke=PINK.line, stroke_width=1.4)
-    return candy(shapes.box(-46, -46, 92, 91, 14), PINK) + candy(shapes.disc(0, 0, 41), STEEL, outline=1.5, depth=2) + rivets
+    return (
+        candy(shapes.box(-46, -46, 92, 91, 14), PINK)
+        + candy(shapes.disc(0, 0, 41), STEEL, outline=1.5, depth=2)
+        + rivets
+    )
 
 
 def cracker(colour=None):
     """A biscuit iced in the colour that breaks it."""
-    edge = "M-40 -41" + "".join(f"a9.5 9.5 0 0 1 {x} {y}" * 5 for x, y in ((16, 0), (0, 16), (-16, 0), (0, -16))) + "Z"
+    edge = (
+        "M-40 -41"
+        + "".join(f"a9.5 9.5 0 0 1 {x} {y}" * 5 for x, y in ((16, 0), (0, 16), (-16, 0), (0, -16)))
+        + "Z"
+    )
     icing = shapes.box(-30, -31, 60, 60, 11)
     if colour is None:
         return candy(edge, BISCUIT, depth=3) + any_colour(icing) + studs(4, 17, 3.6, WHITE, turn=45)
     tone = PIECE_TONES[colour]
-    stamp = emblem(colour, 0, 1, 0.46, tone.line) + emblem(colour, 0, -1, 0.46, linear(BISCUIT.light, BISCUIT.base))
+    stamp = emblem(colour, 0, 1, 0.46, tone.line) + emblem(
+        colour, 0, -1, 0.46, linear(BISCUIT.light, BISCUIT.base)
+    )
     holes = studs(3, 6.5, 1.9, BISCUIT.line, opacity=0.7)
     return group(candy(edge, BISCUIT, depth=3), candy(icing, tone, outline=1.4, depth=3), stamp, holes)
 
@@ -95,9 +129,13 @@ def ring(colour=None):
     if colour is None:
         return any_colour(hoop)
     tone = PIECE_TONES[colour]
-    wanted = emblem(colour, 0, 0, 0.42, tone.base, fill_opacity=0.35, stroke=tone.light, stroke_width=5, stroke_dasharray="12 12")
-    bands = around(8, rect(-3, -46, 6, 20, WHITE, opacity=0.9), turn=22.5)
-    return candy(hoop, tone, bands, depth=3) + wanted
+    light = circle(0, 0, 30, radial((0.3, tone.light, 0.1), (1, tone.light, 0.7)))
+    wanted = emblem(colour, 0, 0, 0.42, tone.base, fill_opacity=0.6, stroke=WHITE, stroke_width=6)
+    bezel = line(shapes.disc(0, 0, 29), GOLD.line, 6) + line(shapes.disc(0, 0, 29), GOLD.base, 3.2)
+    gleam = line("M-33 -17A37 37 0 0 1 -13 -35", WHITE, 3.6, opacity=0.9)
+    return group(
+        light, candy(hoop, tone, depth=3), bezel, wanted, gleam, sparkle(30, -30, 12), sparkle(-29, 30, 8)
+    )
 
 
 def candy_tree(hits):

@@ -3,15 +3,19 @@
 from board.cell import around, centred, lifted, outlined, sprite
 from kit import shapes
 from kit.gloss import candy, sparkle
-from kit.palette import GOLD, ICE, MINT, PINK, RED, TOFFEE, WHITE
-from kit.svg import circle, clipped, group, line, linear, path, place, polar, radial, rect
+from kit.palette import GOLD, ICE, MINT, PINK, TOFFEE, WHITE
+from kit.svg import circle, clipped, group, line, linear, path, place, polar, radial
 
 STRENGTHS = (1, 2, 3)
 
 
 def _cane(d, width):
     stripes = line(d, PINK.dark, width, stroke_dasharray="6 6", stroke_linecap="butt")
-    return outlined(d, WHITE, PINK.line, width, 1.5) + stripes + place(line(d, WHITE, 1.2, opacity=0.7), x=-1, y=-1)
+    return (
+        outlined(d, WHITE, PINK.line, width, 1.5)
+        + stripes
+        + place(line(d, WHITE, 1.2, opacity=0.7), x=-1, y=-1)
+    )
 
 
 def lollipop(x, y, scale=1, tone=PINK):
@@ -38,12 +42,25 @@ def ice_cage(hits):
     """The frost thickens and the cracks close with each hit that is left; a snowflake counts each."""
     block, wall = shapes.box(-48, -48, 96, 96, 11), 2 + 3.6 * hits
     window = shapes.polygon(4, (48 - wall) * 1.414, 6 + 7 * hits, turn=45)
-    cracks = ("M48 -20L30 -12L24 0L12 4M30 -12L27 -27M-48 14L-32 10L-25 19M-32 10L-27 -2", "M48 -20L33 -13L28 -2", "")
-    icicles = "".join(f"M{x - 5} {wall - 49}l5 {4 + 3 * hits + i % 2 * 5}l5 {-4 - 3 * hits - i % 2 * 5}Z" for i, x in enumerate(centred(hits + 2, 15)))
+    cracks = (
+        "M48 -20L30 -12L24 0L12 4M30 -12L27 -27M-48 14L-32 10L-25 19M-32 10L-27 -2",
+        "M48 -20L33 -13L28 -2",
+        "",
+    )
+    icicles = "".join(
+        f"M{x - 5} {wall - 49}l5 {4 + 3 * hits + i % 2 * 5}l5 {-4 - 3 * hits - i % 2 * 5}Z"
+        for i, x in enumerate(centred(hits + 2, 15))
+    )
     return group(
         path(block, radial((0.3, ICE.base, 0.1), (1, ICE.base, 0.5), radius=0.65)),
-        clipped(block, line("M-60 22L22 -60", WHITE, 11, opacity=0.3), line("M-60 38L38 -60", WHITE, 4, opacity=0.3)),
-        path(block + window, linear(WHITE, ICE.base, ICE.dark, end=(0.6, 1)), fill_rule="evenodd", opacity=0.92),
+        clipped(
+            block,
+            line("M-60 22L22 -60", WHITE, 11, opacity=0.3),
+            line("M-60 38L38 -60", WHITE, 4, opacity=0.3),
+        ),
+        path(
+            block + window, linear(WHITE, ICE.base, ICE.dark, end=(0.6, 1)), fill_rule="evenodd", opacity=0.92
+        ),
         line(window, WHITE, 1.4),
         path(icicles, WHITE, opacity=0.9),
         line(cracks[hits - 1], WHITE, 1.8),
@@ -56,7 +73,9 @@ def ice_cage(hits):
 def _padlock(x, y):
     keyhole = circle(0, -1, 2.4, GOLD.line) + line("M0 0V4", GOLD.line, 2)
     shackle = outlined("M-5 -6V-9A5 5 0 0 1 5 -9V-6", WHITE, GOLD.line, 2.6, 1.4)
-    return place(shackle, candy(shapes.box(-9.5, -7, 19, 15, 4), GOLD, outline=1.6, depth=2), keyhole, x=x, y=y)
+    return place(
+        shackle, candy(shapes.box(-9.5, -7, 19, 15, 4), GOLD, outline=1.6, depth=2), keyhole, x=x, y=y
+    )
 
 
 def bottle(hits):

@@ -34,9 +34,9 @@ def lifted(*children):
     return _backed(children, SHADOW, 1.3, 0.55, drop=2.6)
 
 
-def haloed(*children, colour=WHITE):
+def haloed(*children, colour=WHITE, strength=3.4):
     """Rims a drawing with the light that marks a piece as special."""
-    return _backed(children, colour, 2.4, 3.4)
+    return _backed(children, colour, 2.4, strength)
 
 
 def around(count, *children, turn=0):
@@ -58,4 +58,6 @@ def centred(count, step):
 
 
 def studs(count, radius, size, fill, turn=0, **attributes):
-    return group(*(circle(*polar(radius, turn + 360 * i / count), size, fill, **attributes) for i in range(count)))
+    return group(
+        *(circle(*polar(radius, turn + 360 * i / count), size, fill, **attributes) for i in range(count))
+    )

@@ -9,7 +9,7 @@ from kit.svg import circle, clipped, ellipse, group, line, path, place, rect
 
 SPOOK = Tone(WHITE, "#f4f2ff", "#b3aeea", "#4b3f94")
 # How far the monster's mouth is open, and how it squashes, in each frame of a bite.
-BITE = [(0.6, 1.0), (1.0, 0.95), (0.0, 1.07)]
+BITE = [(0.6, 1.0), (1.0, 0.97), (0.0, 1.07)]
 
 
 def bear(colour):
@@ -55,7 +55,7 @@ def _jaws(tone, gape):
         return line("M-13 15Q-6 21 0 16Q6 21 13 15", tone.line, 3)
     top, wide, bottom = 9 - 6 * gape, 15 + 10 * gape, 24 + 20 * gape
     mouth = f"M{-wide} {top}Q0 {top + 3} {wide} {top}C{wide} {bottom} {-wide} {bottom} {-wide} {top}Z"
-    fang = path(shapes.rounded([(4, top - 1), (15, top - 1), (9.5, top + 11)], 2), WHITE)
+    fang = rect(3, top - 4, 9, 11.5, WHITE, 3.5)
     inside = clipped(mouth, ellipse(0, bottom * 0.8, 12, 8, PINK.base), mirrored(fang))
     return path(mouth, INK) + inside + line(mouth, tone.line, 2)
 
@@ -66,9 +66,9 @@ def monster(colour, gape=0.2, squash=1.0, full=False):
     body += "C-26 37 -34 43 -40 37C-46 30 -38 20 -37 6C-36 -16 -26 -35 0 -35Z"
     if full:
         body, gape = shapes.oval(0, 6, 43, 37), 0
-    horn = candy("M14 -29Q26 -34 29 -44Q38 -31 29 -18Z", CREAM._replace(line=tone.line), outline=2, depth=2)
-    eye = circle(14, -9, 9.5, WHITE, stroke=tone.line, stroke_width=1.8) + circle(12.5, -8, 5, INK)
-    eye += circle(11, -10, 1.8, WHITE)
+    horn = candy("M14 -29Q26 -33 29 -42Q38 -31 29 -18Z", CREAM._replace(line=tone.line), outline=2, depth=2)
+    eye = circle(14, -9, 9.5, WHITE, stroke=tone.line, stroke_width=1.8) + circle(13, -8.5, 6.6, INK)
+    eye += circle(12, -11, 2.5, WHITE)
     if not gape:
         eye = line("M7 -4Q14 -14 21 -4", INK, 3.6) + ellipse(27, 9, 8, 6, tone.light)
     crown = shapes.rounded([(-15, -25), (-19, -45), (-8, -37), (0, -49), (8, -37), (19, -45), (15, -25)], 2)
@@ -76,7 +76,8 @@ def monster(colour, gape=0.2, squash=1.0, full=False):
     drawing = group(mirrored(horn), candy(body, tone), badge, mirrored(eye), _jaws(tone, gape))
     drawing += shine(-23, -20, 6, 2.8, -55)
     if full:
-        return haloed(drawing, candy(crown, GOLD, outline=1.8, depth=2), colour=GOLD.light) + sparkle(39, -30, 10)
+        crowned = place(drawing, candy(crown, GOLD, outline=1.8, depth=2), y=1, scale=0.94)
+        return haloed(crowned, colour=GOLD.light) + sparkle(39, -26, 10)
     return lifted(group(drawing, transform=f"translate(0 42) scale({squash} {2 - squash}) translate(0 -42)"))
 
 

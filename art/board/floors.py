@@ -3,11 +3,11 @@
 from board.cell import around, centred, sprite
 from board.pieces import SPECTRUM
 from kit import shapes
-from kit.gloss import candy, piping, shine, sparkle
-from kit.palette import COCOA, CREAM, GOLD, MINT, NIGHT, STEEL, TOFFEE, WHITE, Tone
+from kit.gloss import candy, piping, sparkle
+from kit.palette import CREAM, GOLD, MINT, NIGHT, TOFFEE, WHITE, Tone
 from kit.svg import circle, document, group, line, linear, path, place, polar, radial, rect
 
-JAM = Tone("#ff9ed2", "#e0459c", "#a81f72", "#6d0f4b")
+JAM = Tone("#ffc2e6", "#fb74c0", "#d43f99", "#93246c")
 # Vanilla, caramel and chocolate, by the hits that are left.
 WAFERS = {
     1: Tone("#fffaf0", "#fbe9c4", "#e3c28a", "#a97f45"),
@@ -20,12 +20,18 @@ CORNER = "M-50 0A50 50 0 0 1 0 50"
 
 
 def tile(top, bottom):
-    return rect(-51, -51, 102, 102, "#392b7c") + rect(-48.8, -48.8, 97.6, 97.6, linear(top, bottom), 9)
+    return rect(-51, -51, 102, 102, "#271d5e") + rect(-48.8, -48.8, 97.6, 97.6, linear(top, bottom), 9)
 
 
 def border_band():
     """Seen across: a cream piping between toffee edges that fade out, for the mesh has no smoothing."""
-    half = [(0, TOFFEE.line, 0), (0.1, TOFFEE.line), (0.17, TOFFEE.dark), (0.25, TOFFEE.base), (0.33, CREAM.base)]
+    half = [
+        (0, TOFFEE.line, 0),
+        (0.1, TOFFEE.line),
+        (0.17, TOFFEE.dark),
+        (0.25, TOFFEE.base),
+        (0.33, CREAM.base),
+    ]
     stops = [*half, (0.5, WHITE), *((1 - offset, *paint) for offset, *paint in reversed(half))]
     return document(16, 12, rect(0, 0, 16, 12, linear(*stops)))
 
@@ -33,7 +39,11 @@ def border_band():
 def wafer(hits, counted=True):
     """The corners stay visible round any piece, so a drop of cream in one counts each hit."""
     tone = WAFERS[hits]
-    pits = (rect(x - 7, y - 7, 14, 14, linear(tone.dark, tone.base), 3) for x in centred(5, 18.5) for y in centred(5, 18.5))
+    pits = (
+        rect(x - 7, y - 7, 14, 14, linear(tone.dark, tone.base), 3)
+        for x in centred(5, 18.5)
+        for y in centred(5, 18.5)
+    )
     drop = candy(shapes.disc(0, 0, 5.5), CREAM._replace(line=tone.line), outline=1.4, depth=1)
     drops = (place(drop, x=x, y=y) for x, y in ((-39, 39), (39, 39), (39, -39))[:hits] if counted)
     return group(candy(shapes.box(-47.5, -47.5, 95, 95, 8), tone, *pits, outline=1.3, depth=2.5), *drops)
@@ -41,9 +51,14 @@ def wafer(hits, counted=True):
 
 def jam():
     puddle = "M-39 -47Q-28 -50 -18 -47T2 -47T22 -47T39 -47Q48 -47 47 -38Q50 -28 47 -18T47 2T47 22T47 38Q48 47 39 47"
-    puddle += "Q28 50 18 47T-2 47T-22 47T-39 47Q-48 47 -47 38Q-50 28 -47 18T-47 -2T-47 -22T-47 -38Q-48 -47 -39 -47Z"
-    seeds = (circle(*polar(radius, 47 * i), 1.7, JAM.light) for i, radius in enumerate((44, 52, 30, 50, 18, 48, 40, 54, 26, 41, 12, 49)))
-    body = candy(puddle, JAM._replace(light="#f873bb"), *seeds, outline=1, depth=3)
+    puddle += (
+        "Q28 50 18 47T-2 47T-22 47T-39 47Q-48 47 -47 38Q-50 28 -47 18T-47 -2T-47 -22T-47 -38Q-48 -47 -39 -47Z"
+    )
+    seeds = (
+        circle(*polar(radius, 47 * i), 1.7, JAM.line, opacity=0.5)
+        for i, radius in enumerate((44, 52, 30, 50, 18, 48, 40, 54, 26, 41, 12, 49))
+    )
+    body = candy(puddle, JAM, *seeds, outline=1, depth=3)
     return body + line("M-40 -27Q-41 -40 -28 -40M-20 -40h2", WHITE, 3.2, opacity=0.8)
 
 
@@ -60,9 +75,9 @@ def magic_color():
 
 
 def _chevrons(corner, colour, **attributes):
-    chevron = line("M-6 -17L7 0L-6 17", colour, 7, **attributes)
+    chevron = line("M-5 -14L6 0L-5 14", colour, 7, **attributes)
     if corner:
-        return place(*(place(place(chevron, y=-50), turn=turn) for turn in (16, 45, 74)), x=-50, y=50)
+        return place(*(place(place(chevron, y=-50), turn=turn) for turn in (20, 47, 74)), x=-50, y=50)
     return group(*(place(chevron, x=x) for x in centred(3, 33.3)))
 
 
@@ -87,8 +102,8 @@ def belt_portal():
 
 
 def sprites():
-    yield "tile_0", sprite(tile("#4a3a99", "#453590"))
-    yield "tile_1", sprite(tile("#5847ac", "#5241a3"))
+    yield "tile_0", sprite(tile("#372b7d", "#322672"))
+    yield "tile_1", sprite(tile("#463995", "#40338a"))
     yield "border_band", border_band()
     for hits in WAFERS:
         yield f"wafer_{hits}", sprite(wafer(hits))

@@ -3,9 +3,9 @@
 from board.cell import haloed, lifted, sprite, studs
 from board.foods import strawberry
 from kit import shapes
-from kit.gloss import candy, piping, shine, sparkle
+from kit.gloss import candy, sparkle
 from kit.palette import BLUE, COCOA, CREAM, GOLD, MINT, PINK, PURPLE, RED, STEEL, TOFFEE, WHITE, YELLOW, Tone
-from kit.svg import circle, ellipse, group, line, linear, path, place, polar
+from kit.svg import circle, group, line, linear, path, place, polar
 
 # Each quarter's first clock angle, and where the cake's middle lies in its cell.
 QUARTERS = {"a": (270, 50, 50), "b": (0, -50, 50), "c": (180, 50, -50), "d": (90, -50, -50)}
@@ -16,10 +16,20 @@ LEAVES = Tone("#9ff5d0", "#2fbf93", "#15806f", "#0a4a45")
 def _slice(start):
     middle = start + 22.5
     icing = path(shapes.wedge(67, start - 5, start + 50), linear(PINK.light, PINK.base))
-    cream = (candy(shapes.disc(*polar(73, middle + turn), 7), CREAM, outline=1, depth=2) for turn in (-15, -5, 5, 15))
+    cream = (
+        candy(shapes.disc(*polar(73, middle + turn), 7), CREAM, outline=1, depth=2)
+        for turn in (-15, -5, 5, 15)
+    )
     body = candy(shapes.wedge(82, start, start + 45), COCOA, icing, outline=1.3, depth=2.5)
     x, y = polar(3.5, middle)
-    return place(body, *cream, strawberry(*polar(47, middle), 1.05, middle), circle(*polar(22, middle), 3, WHITE), x=x, y=y)
+    return place(
+        body,
+        *cream,
+        strawberry(*polar(47, middle), 1.05, middle),
+        circle(*polar(22, middle), 3, WHITE),
+        x=x,
+        y=y,
+    )
 
 
 def cake(quarter, hits):
@@ -37,7 +47,8 @@ def jewel_tree():
     trunk = "M-30 76Q-10 62 -11 20H11Q10 62 30 76Z"
     boughs = ((-48, -8, 34), (48, -6, 34), (-24, -50, 33), (28, -48, 33), (0, -8, 36))
     sockets = (
-        circle(x, y, 15, linear(LEAVES.line, LEAVES.dark), stroke=GOLD.base, stroke_width=3.5) for x, y in SOCKETS
+        circle(x, y, 15, linear(LEAVES.line, LEAVES.dark), stroke=GOLD.base, stroke_width=3.5)
+        for x, y in SOCKETS
     )
     return group(
         bed,
@@ -47,7 +58,10 @@ def jewel_tree():
             *(candy(shapes.scalloped(9, radius, x, y), LEAVES) for x, y, radius in boughs),
         ),
         *sockets,
-        *(sparkle(x, y, size, GOLD.light) for x, y, size in ((0, -12, 13), (-14, 10, 6), (15, 6, 7), (5, -68, 6))),
+        *(
+            sparkle(x, y, size, GOLD.light)
+            for x, y, size in ((0, -12, 13), (-14, 10, 6), (15, 6, 7), (5, -68, 6))
+        ),
         *(sparkle(x, y, 9) for x, y in ((-66, 52), (68, 48), (-76, -72), (77, -74))),
     )
 

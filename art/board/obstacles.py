@@ -1,6 +1,6 @@
 """Pieces that get in the way or have a job to do: donut, spiral, time bomb, mystery and key."""
 
-from board.cell import haloed, lifted, mirrored, sprite, studs
+from board.cell import haloed, lifted, mirrored, sprite
 from board.pieces import SHAPES, SPECTRUM, emblem, question_mark, sweet
 from kit import shapes
 from kit.gloss import candy, piping, shine, sparkle
@@ -23,7 +23,9 @@ def sprinkles(places):
 def donut():
     # A circle that winds the other way cuts a hole.
     def hole(radius):
-        return f"M{-radius} -2a{radius} {radius} 0 1 0 {2 * radius} 0a{radius} {radius} 0 1 0 {-2 * radius} 0Z"
+        return (
+            f"M{-radius} -2a{radius} {radius} 0 1 0 {2 * radius} 0a{radius} {radius} 0 1 0 {-2 * radius} 0Z"
+        )
 
     icing = shapes.star(9, 39, 31, 12, 12, y=-3) + hole(15)
     return group(
@@ -37,14 +39,16 @@ def donut():
 def spiral():
     coil = shapes.polyline(polar(2 + degrees / 29.5, degrees + 150) for degrees in range(0, 1060, 8))
     core = candy(shapes.disc(0, 0, 7), STEEL, outline=1.5, depth=2)
-    return place(circle(0, 0, 34, LIQUORICE.line), piping(coil, LIQUORICE, 9.5, 1.8), core, x=-2, y=-1)
+    return place(
+        circle(0, 0, 34, LIQUORICE.line), piping(coil, LIQUORICE, 9.5, 1.8), core, x=-2, y=0, scale=1.06
+    )
 
 
 def time_bomb(colour):
     tone = PIECE_TONES[colour]
     bell = place(candy("M-14 0C-14 -17 14 -17 14 0Z", tone, depth=2), x=24, y=-30, turn=38)
     return group(
-        mirrored(piping("M21 33L28 42", STEEL, 6), bell),
+        mirrored(piping("M21 33L27 39", STEEL, 6), bell),
         candy(shapes.disc(0, 6, 37), tone),
         circle(0, 7, 25.5, linear(NIGHT.line, NIGHT.base), stroke=WHITE, stroke_width=3),
         emblem(colour, 0, -34, 0.26, stroke=tone.line, stroke_width=9),
@@ -66,12 +70,23 @@ def mystery(colour):
 
 def key(colour, tone=None):
     tone = tone or PIECE_TONES[colour]
-    blade = [(-6, -5), (6, -5), (6, 22), (20, 22), (20, 31), (12, 31), (12, 36), (20, 36), (20, 46), (-6, 46)]
-    collar = candy(shapes.box(-11, 7, 22, 8, 4), GOLD, outline=2, depth=2)
-    shaft = place(candy(shapes.rounded(blade, 2.5), GOLD, depth=2.5), collar, x=1, y=1, turn=-45)
+    blade = [
+        (-4, -5),
+        (4, -5),
+        (4, 54),
+        (-18, 54),
+        (-18, 46),
+        (-6, 46),
+        (-6, 38),
+        (-18, 38),
+        (-18, 30),
+        (-4, 30),
+    ]
+    collar = candy(shapes.box(-9, 13, 18, 7, 3.5), GOLD, outline=2, depth=2)
+    shaft = place(candy(shapes.rounded(blade, 2.5), GOLD, depth=2.5), collar, x=0, y=-4, turn=-45)
     rim = path(SHAPES[colour], GOLD.line, stroke=GOLD.line, stroke_width=20)
     rim += path(SHAPES[colour], GOLD.base, stroke=linear(GOLD.light, GOLD.base), stroke_width=14)
-    return group(shaft, place(rim, sweet(colour, tone=tone), x=-13, y=-13, scale=0.64), sparkle(31, -22, 9))
+    return group(shaft, place(rim, sweet(colour, tone=tone), x=-12, y=-13, scale=0.62), sparkle(33, -22, 9))
 
 
 def sprites():

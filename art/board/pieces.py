@@ -3,8 +3,8 @@
 from board.cell import around, haloed, lifted, mirrored, outlined, sprite, studs
 from kit import shapes
 from kit.gloss import candy, lit, shine, sparkle
-from kit.palette import CREAM, GOLD, INK, ORANGE, PIECE_TONES, SHADOW, STEEL, WHITE, YELLOW, Tone, mix
-from kit.svg import circle, clipped, ellipse, group, line, linear, path, place, polar, radial, rect
+from kit.palette import CREAM, GOLD, INK, ORANGE, PIECE_TONES, PINK, SHADOW, WHITE, YELLOW, Tone, mix
+from kit.svg import circle, ellipse, group, line, linear, path, place, polar, radial, rect
 
 SHAPES = {
     "red": "M-4 38C-22 26 -43 9 -43 -13C-43 -39 -11 -46 0 -24C11 -46 43 -39 43 -13C43 9 22 26 4 38Q0 40.5 -4 38Z",
@@ -24,6 +24,7 @@ HIGHLIGHTS = {
     "orange": (-17, -22, 12.5, 7, -38),
 }
 SPECTRUM = [PIECE_TONES[colour] for colour in ("red", "orange", "yellow", "green", "blue", "purple")]
+PEARL = Tone(WHITE, "#ffc4e6", "#f07ac0", "#93246c")
 CRYSTAL = Tone(WHITE, "#e9e4ff", "#9d8fd6", "#3a2470")
 
 
@@ -33,7 +34,9 @@ def _facets(outline_points, inner, tone):
     for a, b in zip(outline_points, outline_points[1:] + outline_points[:1]):
         facing = (-0.5 * (a[0] + b[0]) - (a[1] + b[1])) / 90
         corners = [a, b, (b[0] * inner, b[1] * inner), (a[0] * inner, a[1] * inner)]
-        faces.append(path(shapes.polyline(corners), WHITE if facing > 0 else tone.line, opacity=abs(facing) * 0.36))
+        faces.append(
+            path(shapes.polyline(corners), WHITE if facing > 0 else tone.line, opacity=abs(facing) * 0.36)
+        )
     return group(*faces)
 
 
@@ -55,7 +58,7 @@ def _relief(colour):
 def sweet(colour, *decoration, tone=None):
     x, y, rx, ry, turn = HIGHLIGHTS[colour]
     body = candy(SHAPES[colour], tone or PIECE_TONES[colour], *(decoration or [_relief(colour)]))
-    return group(body, shine(x, y, rx, ry, turn))
+    return group(body, shine(x, y, rx, ry, turn), ellipse(x - 1, y - 1, rx * 0.55, ry * 0.5, WHITE, turn))
 
 
 def emblem(colour, x, y, scale, fill=WHITE, **attributes):
@@ -64,7 +67,9 @@ def emblem(colour, x, y, scale, fill=WHITE, **attributes):
 
 
 def _stripe(y, width, tone):
-    return rect(-60, y - width / 2, 120, width + 1.5, tone.dark) + rect(-60, y - width / 2, 120, width, WHITE)
+    return rect(
+        -60, y - width / 2, 120, width, WHITE, stroke=mix(tone.dark, tone.line, 0.3), stroke_width=1.8
+    )
 
 
 def pointer(distance, tone):
@@ -74,16 +79,20 @@ def pointer(distance, tone):
 
 def striped(colour, upright=False):
     tone, turn = PIECE_TONES[colour], 90 if upright else 0
-    stripes = place(*(_stripe(y, 8, tone) for y in (-19, 0, 19)), turn=turn)
+    stripes = place(*(_stripe(y, 9.5, tone) for y in (-19, 0, 19)), turn=turn)
     return haloed(place(sweet(colour, stripes), scale=0.9), colour=tone.light) + around(
-        2, pointer(42.5, tone), turn=90 - turn
+        2, pointer(41.5, tone), turn=90 - turn
     )
 
 
 def crossed(colour):
     tone = PIECE_TONES[colour]
-    cross = line("M-50 -48L50 52M50 -48L-50 52", tone.dark, 12) + line("M-50 -50L50 50M50 -50L-50 50", WHITE, 10)
-    return haloed(place(sweet(colour, cross), scale=0.88), colour=tone.light) + around(4, pointer(50, tone), turn=45)
+    cross = line("M-50 -50L50 50M50 -50L-50 50", mix(tone.dark, tone.line, 0.3), 13.5) + line(
+        "M-50 -50L50 50M50 -50L-50 50", WHITE, 10
+    )
+    return haloed(place(sweet(colour, cross), scale=0.88), colour=tone.light) + around(
+        4, pointer(50, tone), turn=45
+    )
 
 
 def spark(x, y, scale=1):
@@ -96,21 +105,24 @@ def shell(tone, *badge):
     cap = candy(shapes.box(-11, -46, 22, 16, 4), GOLD, outline=2, depth=3)
     ball = candy(shapes.disc(0, 0, 37), tone)
     return group(
-        outlined("M20 -28Q24 -40 35 -35", CREAM.base, INK, 4, 1.8),
-        place(place(cap, turn=34), ball, shine(-19, -21, 10, 4.5, -44), *badge, x=-3, y=4),
-        spark(35, -35),
+        outlined("M12 -33Q19 -47 33 -36", CREAM.base, INK, 4, 1.8),
+        place(place(cap, turn=22), ball, shine(-19, -21, 10, 4.5, -44), *badge, x=-3, y=5, scale=0.98),
+        spark(34, -33, 0.88),
     )
 
 
 def bomb(colour):
     tone = PIECE_TONES[colour]
-    casing = Tone(tone.base, mix(tone.dark, tone.line, 0.45), mix(tone.line, SHADOW, 0.35), mix(tone.line, SHADOW, 0.7))
+    casing = Tone(tone.base, mix(tone.dark, tone.line, 0.3), tone.line, mix(tone.line, SHADOW, 0.7))
     rim = path(SHAPES[colour], WHITE, stroke=WHITE, stroke_width=16)
-    return haloed(shell(casing, place(rim, sweet(colour), x=1, y=3, scale=0.56)))
+    drawing = shell(casing, place(rim, sweet(colour), x=1, y=3, scale=0.56))
+    return haloed(drawing, colour=GOLD.light, strength=6)
 
 
 def _swirl(radius):
-    blade = f"M0 0Q{-radius * 0.55} {-radius * 0.5} 0 {-radius}L{radius} {-radius}L{radius * 0.866} {-radius / 2}"
+    blade = (
+        f"M0 0Q{-radius * 0.55} {-radius * 0.5} 0 {-radius}L{radius} {-radius}L{radius * 0.866} {-radius / 2}"
+    )
     x, y = polar(radius * 0.743, 12.3)
     blade += f"Q{x:.2f} {y:.2f} 0 0Z"
     fills = [radial((0, tone.light), (0.55, tone.base), centre=(0.2, 1), radius=1) for tone in SPECTRUM]
@@ -120,14 +132,21 @@ def _swirl(radius):
 
 
 def rainbow():
-    volume = circle(0, 0, 41, radial((0.55, SHADOW, 0), (1, SHADOW, 0.4), centre=(0.4, 0.35), radius=0.68))
-    ball = candy(shapes.disc(0, 0, 40), CRYSTAL, _swirl(42), volume, depth=3)
-    heart = candy(shapes.star(5, 16, 8.5, 4, 1), CREAM._replace(line=WHITE), outline=1.4, depth=2)
-    return group(haloed(ball), heart, shine(-19, -23, 12, 5.5, -40), sparkle(34, -34, 13), sparkle(-37, 33, 8))
+    volume = circle(
+        0, 0, 41, radial((0.7, PINK.line, 0), (1, PINK.line, 0.3), centre=(0.42, 0.38), radius=0.66)
+    )
+    ball = candy(shapes.disc(0, 0, 39), CRYSTAL, _swirl(42), volume, depth=1.5)
+    heart = circle(0, 0, 17, radial((0.3, WHITE), (1, WHITE, 0))) + sparkle(0, 0, 19)
+    return group(
+        haloed(ball), heart, shine(-19, -23, 12, 5.5, -40), sparkle(34, -34, 13), sparkle(-37, 33, 8)
+    )
 
 
 def rainbow_aura():
-    ray = path(shapes.wedge(74, -8, 8), radial((0, WHITE, 0.95), (1, WHITE, 0), centre=(0.5, 1), radius=1))
+    ray = path(
+        shapes.wedge(74, -8, 8),
+        radial((0, WHITE), (0.5, WHITE, 0.7), (0.95, WHITE, 0), centre=(0.5, 1), radius=1),
+    )
     return circle(0, 0, 70, radial((0.4, "#fff3b0", 0.7), (1, "#ffb8f0", 0))) + around(10, ray)
 
 
@@ -142,18 +161,23 @@ def butterfly(colour, spread=1):
     body = candy(shapes.oval(0, 7, 5, 20), CREAM._replace(line=tone.line), outline=2, depth=2)
     head = circle(0, -15, 8, lit(CREAM), stroke=tone.line, stroke_width=2)
     feeler = line("M2 -21Q4 -32 10 -36", tone.line, 2.2) + circle(10, -36, 3, GOLD.base, stroke=tone.line)
-    wings = group(mirrored(wing), transform=f"scale({spread} {0.9 + 0.1 * spread})")
-    return haloed(wings, mirrored(feeler), body, head, mirrored(circle(3, -15.5, 1.6, INK)), colour=tone.light)
+    wings = group(mirrored(wing), transform=f"scale({spread * 0.97:.2f} {0.9 + 0.1 * spread})")
+    return haloed(
+        wings, mirrored(feeler), body, head, mirrored(circle(3, -15.5, 1.6, INK)), colour=tone.light
+    )
+
+
+def _medal():
+    return candy(shapes.disc(0, 0, 20), GOLD, outline=2, depth=3) + sparkle(0, 0, 16)
 
 
 def bonus_cross():
     arrow = shapes.rounded([(0, -58), (16, -36), (7, -36), (7, 0), (-7, 0), (-7, -36), (-16, -36)], 2.5)
-    medal = candy(shapes.disc(0, 0, 22), GOLD) + sparkle(0, 0, 17)
-    return haloed(around(4, candy(arrow, GOLD, depth=3), turn=45), medal)
+    return haloed(around(4, candy(arrow, PEARL, depth=3), turn=45), _medal(), colour=PINK.light)
 
 
 def bonus_bomb():
-    return haloed(shell(GOLD, studs(12, 29, 1.8, WHITE), sparkle(0, 2, 23, GOLD.dark), sparkle(0, 0, 22)))
+    return haloed(shell(PEARL, studs(12, 29, 1.8, WHITE), _medal()), colour=PINK.light)
 
 
 def question_mark(edge, x=0, y=0, scale=1):
@@ -163,7 +187,9 @@ def question_mark(edge, x=0, y=0, scale=1):
 
 def any_colour(d):
     """A shape filled with every colour, for a choice left to chance."""
-    return candy(d, CRYSTAL, *(path(shapes.wedge(80, 60 * i, 60 * i + 60), t.base) for i, t in enumerate(SPECTRUM)))
+    return candy(
+        d, CRYSTAL, *(path(shapes.wedge(80, 60 * i, 60 * i + 60), t.base) for i, t in enumerate(SPECTRUM))
+    )
 
 
 def sprites():
@@ -182,4 +208,4 @@ def sprites():
     yield "bonus_bomb", sprite(bonus_bomb())
     chance = any_colour(shapes.polygon(4, 50, 14)) + question_mark(INK, scale=0.85)
     yield "normal_random", sprite(lifted(chance))
-    yield "mark_random", sprite(place(chance, x=27, y=27, scale=0.48))
+    yield "mark_random", sprite(place(chance, x=26, y=26, scale=0.48))

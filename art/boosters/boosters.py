@@ -1,11 +1,11 @@
 """The three boosters, and the free special pieces that are offered beside them."""
 
 from board import pieces
-from board.cell import lifted, outlined, sprite
+from board.cell import lifted, sprite
 from kit import shapes
-from kit.gloss import candy, shine, sparkle
+from kit.gloss import candy, sparkle
 from kit.palette import BLUE, CREAM, GOLD, PIECE_TONES, PINK, WHITE, YELLOW, Tone
-from kit.svg import group, line, path, place
+from kit.svg import group, line, place
 
 SIZE = 160
 FREE_PIECE_SIZE = 96
@@ -24,8 +24,9 @@ def hammer():
         place(cap, x=-28, y=-22),
         place(cap, x=28, y=-22),
         turn=-38,
-        x=1,
-        y=-1,
+        x=4,
+        y=2,
+        scale=0.9,
     ) + sparkle(38, -30, 8, GOLD.base)
 
 
@@ -34,15 +35,22 @@ def bomb():
 
 
 def lightning():
-    bolt = shapes.rounded([(-8, -46), (28, -46), (11, -14), (36, -14), (-20, 52), (-7, 8), (-32, 8)], 4, 5, 2, 6, 8, 2, 6)
+    bolt = shapes.rounded(
+        [(-8, -46), (28, -46), (11, -14), (36, -14), (-20, 52), (-7, 8), (-32, 8)], 4, 5, 2, 6, 8, 2, 6
+    )
     gleam = line("M-4 -39L-21 0", WHITE, 3.2, opacity=0.85)
-    return group(candy(bolt, YELLOW, outline=2, depth=4), gleam, sparkle(32, 20, 10, BLUE.base), sparkle(-32, -28, 8, BLUE.base))
+    return group(
+        candy(bolt, YELLOW, outline=2, depth=4),
+        gleam,
+        sparkle(32, 20, 10, BLUE.base),
+        sparkle(-32, -28, 8, BLUE.base),
+    )
 
 
 def sprites():
     yield "item_01", sprite(lifted(hammer()), width=106.25, cell=SIZE)
-    yield "item_02", sprite(lifted(bomb()), cell=SIZE)
-    yield "item_03", sprite(lifted(lightning()), cell=SIZE)
+    yield "item_02", sprite(lifted(place(bomb(), scale=0.97)), cell=SIZE)
+    yield "item_03", sprite(lifted(place(lightning(), y=-3, scale=0.93)), cell=SIZE)
     yield "item_rainbow", sprite(pieces.rainbow(), cell=FREE_PIECE_SIZE)
     for number, colour in enumerate(PIECE_TONES, 1):
         looks = {

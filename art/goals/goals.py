@@ -5,7 +5,7 @@ from board.cell import around, lifted, sprite
 from kit import shapes
 from kit.gloss import candy, shine
 from kit.palette import NIGHT, PIECE_TONES, PINK, WHITE, Tone
-from kit.svg import group, line, path, place, rect
+from kit.svg import line, path, place, rect
 
 SIZE = 80
 # Goals for special pieces take any colour, so they are shown in one that no piece has.
@@ -22,7 +22,9 @@ def _specials():
     return {
         "L": _marked(line("M-50 -19H50M-50 0H50M-50 19H50", WHITE, 8), 2, 90, 42),
         "C": _marked(line("M-50 -50L50 50M50 -50L-50 50", WHITE, 10), 4, 45, 44),
-        "B": pieces.shell(NIGHT, path(shapes.star(8, 23, 13, 2, y=2), NEUTRAL.base, stroke=WHITE, stroke_width=3)),
+        "B": pieces.shell(
+            NIGHT, path(shapes.star(8, 23, 13, 2, y=2), NEUTRAL.base, stroke=WHITE, stroke_width=3)
+        ),
         "R": pieces.rainbow(),
     }
 
@@ -60,7 +62,7 @@ def _pictures():
     yield "panel_s_tree_03", blocks.candy_tree(3)
     yield "panel_wafer_01", place(floors.wafer(2, counted=False), scale=0.86, turn=-6)
     yield "panel_icecream_01", blocks.ice_cream(1)
-    yield "panel_jam", place(floors.jam(), scale=0.88)
+    yield "panel_jam", place(floors.jam(), scale=0.88) + foods.strawberry(2, 4, 1.7, 14)
 
 
 def sprites():

@@ -41,7 +41,9 @@ def shine(x, y, rx, ry, turn=-35, opacity=0.95):
 
 
 def sparkle(x, y, size, colour=WHITE):
-    return place(path("M0 -1Q.14 -.14 1 0Q.14 .14 0 1Q-.14 .14 -1 0Q-.14 -.14 0 -1Z", colour), x=x, y=y, scale=size)
+    return place(
+        path("M0 -1Q.14 -.14 1 0Q.14 .14 0 1Q-.14 .14 -1 0Q-.14 -.14 0 -1Z", colour), x=x, y=y, scale=size
+    )
 
 
 def piping(d, tone, width, outline=2):

@@ -45,9 +45,10 @@ void Fill(cairo_t* pen, unsigned rgb, cairo_operator_t blend) {
   cairo_paint(pen);
 }
 
-void Label(cairo_t* pen, const Entry& entry) {
+void Label(cairo_t* pen, const Entry& entry, unsigned background) {
+  const double ink = (background >> 8 & 0xff) < 0x90 ? 1 : 0;
   cairo_set_font_size(pen, kFontSize);
-  cairo_set_source_rgb(pen, 1, 1, 1);
+  cairo_set_source_rgb(pen, ink, ink, ink);
   cairo_move_to(pen, entry.x, entry.y + entry.size.height + kFontSize);
   cairo_show_text(pen, entry.drawing->name.c_str());
   cairo_new_path(pen);
@@ -64,7 +65,7 @@ void WriteContactSheet(const Bundle& bundle, const SheetOptions& options, const 
   Fill(sheet.pen(), options.background, CAIRO_OPERATOR_OVER);
   for (const Entry& entry : entries) {
     sheet.Draw(*entry.drawing, entry.size, entry.x, entry.y);
-    Label(sheet.pen(), entry);
+    Label(sheet.pen(), entry, options.background);
   }
   if (options.grey) Fill(sheet.pen(), 0x000000, CAIRO_OPERATOR_HSL_SATURATION);
   std::filesystem::create_directories(std::filesystem::absolute(file).parent_path());

@@ -46,7 +46,9 @@ def bundle(folder):
 
 def sources(folder):
     """What the bundle was made from. The folder itself changes when a file is added or removed."""
-    loaded = (Path(module.__file__) for module in list(sys.modules.values()) if getattr(module, "__file__", None))
+    loaded = (
+        Path(module.__file__) for module in list(sys.modules.values()) if getattr(module, "__file__", None)
+    )
     ours = (file for file in loaded if file.is_relative_to(folder.parent))
     return sorted({folder, *folder.glob("*.svg"), *folder.glob("*.json"), *ours})
 
