@@ -4,8 +4,8 @@ from kit.mascot import head, pim
 from kit.sweets import BLUE, CREAM, GOLD, MINT, PINK, PURPLE, WHITE, at, centred, oval, solid, sparkle, tube
 from kit.treasure import gold_star
 
-CONFETTI = ((-108, -70, PINK), (-84, -108, BLUE), (-46, -118, GOLD), (52, -116, MINT), (112, -98, PURPLE), (-116, 62, GOLD),
-            (114, 66, BLUE))
+CONFETTI = ((-108, -70, PINK), (-84, -108, BLUE), (-46, -118, GOLD), (52, -116, MINT), (112, -98, PURPLE),
+            (-116, 62, GOLD), (114, 66, BLUE))
 
 
 def sprites():

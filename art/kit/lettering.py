@@ -51,11 +51,12 @@ def game_logo():
     def jelly(path, colour):
         extent = fill(box(-20, -136, 130, 160), "none")
         return (at(0, 4, line(path, dark(colour, 0.5), 32)) + line(path, dark(colour, 0.5), 32)
-                + plump(line(path, colour, 27) + extent, colour, 7) + at(-4, -5, line(path, WHITE, 6, 0.75, "13 10 0.1 400")))
+                + plump(line(path, colour, 27) + extent, colour, 7)
+                + at(-4, -5, line(path, WHITE, 6, 0.75, "13 10 0.1 400")))
 
     def backing(colour, width, drop):
         return layer(lambda path, _: line(path, colour, width), drop)
 
     sprig = mirrored(at(0, 0, leaf(), turn=62, scale=1.1)) + at(0, 0, leaf(), scale=0.9)
-    return (backing("#5a2580", 72, 13) + backing("#5a2580", 72, 0) + backing("#f7b6cf", 60, 8) + backing("#fffaf0", 60, 0)
-            + layer(jelly) + at(60, -71, sprig, turn=4))
+    return (backing("#5a2580", 72, 13) + backing("#5a2580", 72, 0) + backing("#f7b6cf", 60, 8)
+            + backing("#fffaf0", 60, 0) + layer(jelly) + at(60, -71, sprig, turn=4))

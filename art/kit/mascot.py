@@ -22,7 +22,12 @@ def _both(eye):
 
 def _laugh(size):
     mouth = "M-13 0Q0 3 13 0C14 22 -14 22 -13 0Z"
-    return at(0, 27, line(mouth, INK, 3.5), fill(mouth, "#9c2748"), inside(mouth, fill(oval(0, 17, 10, 8), "#ff8ba0")), scale=size)
+    return at(0,
+              27,
+              line(mouth, INK, 3.5),
+              fill(mouth, "#9c2748"),
+              inside(mouth, fill(oval(0, 17, 10, 8), "#ff8ba0")),
+              scale=size)
 
 
 EYES = {
@@ -49,7 +54,9 @@ def _dough(outline, depth):
 def head(eyes="open", mouth="smile", droop=0):
     """Body, cap and face, without limbs."""
     seeds = (at(x, y, fill(DROP, "#ffe9a3"), scale=0.17, turn=-x / 2) for x, y in SEEDS)
-    crown = "".join(at(0, 0, leaf(), turn=turn, scale=size) for turn, size in ((-98, 1.2), (98, 1.2), (-138, 0.95), (138, 0.95), (180, 0.75)))
+    crown = "".join(
+        at(0, 0, leaf(), turn=turn, scale=size)
+        for turn, size in ((-98, 1.2), (98, 1.2), (-138, 0.95), (138, 0.95), (180, 0.75)))
     return (_dough(BODY, 11) + inside(BODY, at(0, 6, fill(CAP, "#e09a78", 0.35)))
             + solid(CAP, "#ff4468", *seeds, depth=8, edge=2.8) + gleam(-52, -62, 13, -42, 0.7)
             + at(0, -90, crown, at(0, 0, tube("M0 0Q-2 -14 9 -20", GREEN, 7), turn=droop))

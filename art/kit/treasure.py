@@ -49,8 +49,9 @@ def gift(colour, ribbon, is_open=False):
     dots = fill(puffs((-27, 12, 4), (-21, 33, 4), (27, 14, 4), (22, 35, 4)), WHITE, 0.55)
     body = solid(box(-41, -12, 82, 62, 9), colour, dots, fill(box(-10, -12, 20, 64), ribbon),
                  fill(box(-41, -12, 82, 13), dark(colour), 0.35))
-    lid = (solid(box(-48, -12, 96, 24, 8), light(colour, 0.12), fill(box(-12, -12, 24, 24), light(ribbon, 0.2)), depth=4)
-           + line("M-40 -6H-22", WHITE, 3, 0.7) + at(0, -14, bow(ribbon)))
+    lid = (
+        solid(box(-48, -12, 96, 24, 8), light(colour, 0.12), fill(box(-12, -12, 24, 24), light(ribbon, 0.2)), depth=4)
+        + line("M-40 -6H-22", WHITE, 3, 0.7) + at(0, -14, bow(ribbon)))
     if not is_open:
         return body + at(0, -16, lid)
     return (glow(0, -18, 60, "#fff2a0", 1) + at(0, -12, coin_heap(), scale=0.85) + body

@@ -7,7 +7,14 @@ from kit.sweets import (BLUE, CLOUD, CREAM, GOLD, GREEN, INK, PINK, RED, WHITE, 
 
 # Width, height and the foot's distance from the bottom.
 PROP_SIZES = {"landmark": (192, 200, 20), "tall": (124, 156, 14), "small": (88, 76, 12), "flat": (164, 84, 10)}
-STAGE_COLOURS = {"locked": "#b9b4c9", "open": BLUE, "current": GREEN, "cleared": PINK, "hell": "#b02fc9", "gold": "#ffb81f"}
+STAGE_COLOURS = {
+    "locked": "#b9b4c9",
+    "open": BLUE,
+    "current": GREEN,
+    "cleared": PINK,
+    "hell": "#b02fc9",
+    "gold": "#ffb81f"
+}
 
 
 def stage_button(colour, *behind):
@@ -28,13 +35,14 @@ def imp():
 
 
 def crown():
-    return (solid("M-24 -14L-11 -2L0 -22L11 -2L24 -14L19 19H-19Z" + puffs((-24, -15, 4), (0, -23, 4), (24, -15, 4)), GOLD)
-            + solid(oval(0, 8, 5.5), RED, depth=2, edge=1))
+    return (solid("M-24 -14L-11 -2L0 -22L11 -2L24 -14L19 19H-19Z" + puffs(
+        (-24, -15, 4), (0, -23, 4), (24, -15, 4)), GOLD) + solid(oval(0, 8, 5.5), RED, depth=2, edge=1))
 
 
 def marker(*face):
     pin = "M0 54C-12 38 -43 22 -43 -10A43 43 0 0 1 43 -10C43 22 12 38 0 54Z"
-    return centred(96, 116, solid(pin, GOLD, edge=2.5), solid(oval(0, -10, 35), "#bfeaff", *face, depth=3, edge=1.5, ink="#c97a10"))
+    return centred(96, 116, solid(pin, GOLD, edge=2.5),
+                   solid(oval(0, -10, 35), "#bfeaff", *face, depth=3, edge=1.5, ink="#c97a10"))
 
 
 def props(land):
@@ -49,7 +57,8 @@ def sprites():
     trimmings = {"hell": horns, "gold": at(0, 0, solid(star(57, 0.74, 12), "#ffe566", depth=2, edge=1.4))}
     for name, colour in STAGE_COLOURS.items():
         yield f"stage_{name}", stage_button(colour, trimmings.get(name, ""))
-    yield "stage_ring", centred(128, 116, blurred(3, line(oval(0, 0, 54, 48), WHITE, 8, 0.8)), line(oval(0, 0, 54, 48), WHITE, 3))
+    yield "stage_ring", centred(128, 116, blurred(3, line(oval(0, 0, 54, 48), WHITE, 8, 0.8)),
+                                line(oval(0, 0, 54, 48), WHITE, 3))
     yield "icon_hell", centred(60, 64, imp())
     yield "icon_gold", centred(60, 64, crown())
     yield "marker", marker(at(0, -4, head(), scale=0.39))

@@ -30,7 +30,8 @@ def hedge(land):
 def ground(land):
     chance = random.Random(land.name)
     patch = puffs((-60, 8, 78, 40), (30, -14, 84, 46), (70, 26, 70, 32), (-10, 36, 70, 30))
-    mound = at(0, 7, fill(patch, dark(land.ground, 0.09))) + fill(patch, light(land.ground, 0.09 if land.is_night else 0.2))
+    mound = at(0, 7, fill(patch, dark(land.ground, 0.09))) + fill(patch,
+                                                                  light(land.ground, 0.09 if land.is_night else 0.2))
     strewn = (at(-300 + 75 * column + chance.uniform(-26, 26), 60 * row + chance.uniform(-22, 22), litter(land, chance))
               for column in range(9) for row in range(8))
     bay = at(-120, 140, mound) + at(170, 128, mound, scale=0.34)
@@ -40,9 +41,11 @@ def ground(land):
 
 def road(land):
     edge = dark(land.road, 0.3, 0.5)
-    return (at(0, 6, line(ROAD, dark(land.ground, 0.3), ROAD_WIDTH + 18, 0.3), line(ROAD, dark(edge, 0.18), ROAD_WIDTH + 6))
-            + line(ROAD, edge, ROAD_WIDTH + 6) + line(ROAD, light(land.road, 0.6), ROAD_WIDTH) + line(ROAD, land.road, ROAD_WIDTH - 9)
-            + repeated(*(at(0, row * ROW, stepping_stones(edge), flip=row == 1) for row in (0, 1))))
+    return (
+        at(0, 6, line(ROAD, dark(land.ground, 0.3), ROAD_WIDTH + 18, 0.3), line(ROAD, dark(edge, 0.18), ROAD_WIDTH + 6))
+        + line(ROAD, edge, ROAD_WIDTH + 6) + line(ROAD, light(land.road, 0.6), ROAD_WIDTH)
+        + line(ROAD, land.road, ROAD_WIDTH - 9) + repeated(*(at(0, row * ROW, stepping_stones(edge), flip=row == 1)
+                                                             for row in (0, 1))))
 
 
 def stepping_stones(colour):

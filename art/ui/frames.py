@@ -34,8 +34,12 @@ def plate(size, radius, frame, lip, colour=TOFFEE):
     w = size - 8
     face = box(4 + frame, 3 + frame, w - 2 * frame, w - 2 - 2 * frame - lip, radius - frame)
     side = radius + 6
-    return picture(size, size, slab(4, 3, w, w - 2, radius, light(colour, 0.12), lip), line(face, dark(colour, 0.25), 2.5),
-                   fill(face, fade("#fffbf0", "#ffefd2")), inside(face, at(0, 2, line(face, WHITE, 4, 0.8))),
+    return picture(size,
+                   size,
+                   slab(4, 3, w, w - 2, radius, light(colour, 0.12), lip),
+                   line(face, dark(colour, 0.25), 2.5),
+                   fill(face, fade("#fffbf0", "#ffefd2")),
+                   inside(face, at(0, 2, line(face, WHITE, 4, 0.8))),
                    border=(side, side, side, side + lip + 2))
 
 
@@ -87,7 +91,7 @@ def panels():
     yield "bubble_tail", picture(44, 40, fill("M5 0H39V9Q28 28 10 35Q15 22 5 9Z", WHITE),
                                  line("M39 11Q28 28 10 35Q15 22 6 11", dark("#ffd9e7", 0.56), 2.4))
     icing = "M0 44Q0 0 48 0H492Q540 0 540 44" + drips(0, 44, 540, (30, 12, 22, 9, 14, 8, 15, 10, 24, 12, 32)) + "Z"
-    sprinkles = (at(24 + 29 * i, 24 + (i * 7) % 13 - 5, line("M-4 0H4", (WHITE, GOLD, SKY, MINT)[i % 4], 4.5), turn=i * 67)
+    sprinkles = (at(24 + 29 * i, 33 + (i * 7) % 5, line("M-4 0H4", (WHITE, GOLD, SKY, MINT)[i % 4], 4.5), turn=i * 67)
                  for i in range(18))
     yield "panel_icing", picture(548, 84, at(4, 3, solid(icing, "#ff9cc4", *sprinkles, depth=6)))
 
@@ -129,7 +133,8 @@ def hud():
                             fill(oval(0, -31, 45, 28), fade((WHITE, 0.4), (WHITE, 0))), gleam(-37, -38, 10, -46))
     yield "hud_level", picture(64, 48, slab(4, 3, 56, 38, 19, BLUE, 4), border=(26, 0, 26, 0))
     for name, colour in (("hud_slot", PINK), ("hud_slot_armed", GOLD), ("hud_slot_locked", GREY)):
-        yield name, centred(100, 104, slab(-46, -49, 92, 94, 46, colour, 5), line(oval(0, -4, 36), dark(colour, 0.3), 3),
+        yield name, centred(100, 104, slab(-46, -49, 92, 94, 46, colour, 5), line(oval(0, -4, 36), dark(colour, 0.3),
+                                                                                  3),
                             fill(oval(0, -4, 36), fade(light(colour, 0.68), WHITE)))
     yield "hud_cover", centred(96, 96, fill(oval(0, 0, 47), "#33204d", 0.6))
 
@@ -146,7 +151,8 @@ def lights():
     yield "mask_window", picture(64, 64, blurred(1.5, fill(box(4, 4, 56, 56, 12), WHITE)), border=(22, 22, 22, 22))
     yield "mask_frame", picture(72, 72, blurred(2.5, line(box(9, 9, 54, 54, 13), GOLD, 7)),
                                 line(box(9, 9, 54, 54, 13), WHITE, 3), border=(26, 26, 26, 26))
-    yield "spinner", centred(80, 80, *(fill(oval(*polar(29, 36 * i), 3.5 + i / 2), WHITE, 0.2 + i * 0.088) for i in range(10)))
+    yield "spinner", centred(80, 80,
+                             *(fill(oval(*polar(29, 36 * i), 3.5 + i / 2), WHITE, 0.2 + i * 0.088) for i in range(10)))
 
 
 def sprites():

@@ -123,5 +123,7 @@ def sprites():
     yield "timer", centred(60, 68, stopwatch())
     yield "heart", centred(64, 60, solid(HEART, RED), gleam(-14, -11, 6))
     yield "finger", picture(100, 124, at(39, 5, finger()))
-    yield "arrow", centred(76, 88, solid(rounded([(-14, -39), (14, -39), (14, -2), (37, -2), (0, 43), (-37, -2), (-14, -2)], 0.14),
-                                         GOLD, edge=2.5), line("M-6 -30V-4", WHITE, 4, 0.7))
+    yield "arrow", centred(
+        76, 88,
+        solid(rounded([(-14, -39), (14, -39), (14, -2), (37, -2), (0, 43), (-37, -2), (-14, -2)], 0.14), GOLD,
+              edge=2.5), line("M-6 -30V-4", WHITE, 4, 0.7))

@@ -18,7 +18,12 @@ LANDING, BURST, FADE_OUT = 0.35, 0.6, 1.8
 STAR_COLOURS = (GOLD, PINK, BLUE, GREEN, PURPLE, ORANGE, MINT)
 POSE_SIZE = 256
 # Each pose under the time at which it begins.
-POSES = {0: pim(arms=(60, 60)), LANDING: pim("shut"), BURST: pim("glad", "laugh", (48, 48)), 1.2: pim("wink", "laugh", (132, 48))}
+POSES = {
+    0: pim(arms=(60, 60)),
+    LANDING: pim("shut"),
+    BURST: pim("glad", "laugh", (48, 48)),
+    1.2: pim("wink", "laugh", (132, 48))
+}
 
 
 def progress(time, start, length):
@@ -50,8 +55,11 @@ def stars(time):
     if time <= BURST:
         return ""
     spread = 1 - (1 - progress(time, BURST, 0.5)) ** 3
-    return "".join(at(*polar(165 * spread, 33 * (i - 3)), fill(star(22), fade(light(colour), colour)), scale=spread, turn=time * 90 + 20 * i)
-                   for i, colour in enumerate(STAR_COLOURS))
+    return "".join(
+        at(*polar(165 * spread, 33 * (i - 3)),
+           fill(star(22), fade(light(colour), colour)),
+           scale=spread,
+           turn=time * 90 + 20 * i) for i, colour in enumerate(STAR_COLOURS))
 
 
 def frame(time, poses):
