@@ -29,6 +29,8 @@ class Node {
   /// About the x and y axes, seen head-on: it foreshortens, and half a turn mirrors.
   Vec2 localTilt{0};
   Vec3 localScale{1};
+  /// Scales how this object and all below it are drawn, but not where they are or can be pressed.
+  float drawScale = 1;
   /// Fades this object and all below it.
   float alpha = 1;
 

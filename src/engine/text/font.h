@@ -26,7 +26,7 @@ struct Font {
 
   /// By resource path, read once; null when there is no such resource.
   static const Font* Find(std::string_view path);
-  /// What a label without a font uses: the resource "Font/Default".
+  /// What a label without a font uses: the resource "Font/JandaManateeSolid".
   static const Font& Default();
 
   /// The language being read ("ja", "zh_TW", "zh_CN", ...). Japanese and the two Chinese scripts share

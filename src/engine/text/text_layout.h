@@ -11,6 +11,7 @@ VELMORRA_ENUM(VerticalAlign, Top, Middle, Bottom);
 
 /// All that decides where the characters of a text go.
 struct TextFormat {
+  /// Null is the default font.
   const Font* font = nullptr;
   std::string language;
   float fontSize = 0;

@@ -4,8 +4,8 @@
 
 namespace velmorra {
 
-/// Puts its object at a side of the screen, for a parent that lies in the middle and counts in UI units; or at
-/// a side of the parent's widget.
+/// Puts its object at a side of the screen, for a parent that lies in the middle and counts in UI units; or
+/// at a side of the parent's widget.
 ///
 ///     "Anchor": {"side": "TopLeft", "offset": [60, -60]}
 class Anchor : public Component {

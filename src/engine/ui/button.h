@@ -45,9 +45,10 @@ class Button : public Component, public PointerTarget {
   void OnClick(const PointerEvent& event) override;
 
   void Squash(float scale, float seconds, Ease ease);
+  Routine SquashRoutine(float scale, float seconds, Ease ease);
   void TurnGrey();
 
-  Tween squash_;
+  RoutineHandle squash_;
   /// What gives a grey button its colours back.
   Event<> restore_;
   bool interactable_ = true;

@@ -57,7 +57,10 @@ class ScrollView : public Component, public PointerTarget {
   int Axis() const { return horizontal ? 0 : 1; }
   float Offset() const { return node().localPosition[Axis()]; }
   Range Ends() const;
+  /// Notes where the view lies; an owner above may move it before its own creation notice.
+  void Prepare();
   void Place(float offset);
+  void KeepViewInPlace();
   void Glide(float offset, float strength);
   void Coast();
   void Spring();
@@ -69,6 +72,8 @@ class ScrollView : public Component, public PointerTarget {
   Motion motion_ = Motion::None;
   /// The ends as they were when the drag began.
   Range ends_;
+  /// Outside this the drag meets resistance.
+  Range give_;
   /// Where the drag would have taken the object, were there no ends.
   float pulled_ = 0;
   float last_offset_ = 0;

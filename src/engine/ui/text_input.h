@@ -52,8 +52,10 @@ class TextInput : public Button {
 
   void Edit();
   void Blur();
+  void EndEdit();
   bool PressedElsewhere();
   void Show();
+  void MoveCaret();
 
   static inline TextInput*& focused_ = PerScene<TextInput*>();
   std::string text_;
