@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/base/enum.h"
+
+namespace velmorra {
+
+/// The steps of a turn. Those from `TimeBomb` to `BearSpawn` run once a move, in this order.
+VELMORRA_ENUM(StepType, Wait, Shuffling, Matching, TimeBomb, IceCream, ConveyerBelt, Chameleon, MagicColor,
+              BearJump, BearSpawn, Mission, Clear, Fail);
+
+VELMORRA_ENUM(MatchState, PrepareGame, Playing, Shuffling, BonusTime, GameClear, GameFail);
+
+/// What a press on the board does: swap, aim a booster, send the jelly monster, or nothing.
+VELMORRA_ENUM(TouchState, Switching, CashItemUse, JellyMonDrop, NotTouch);
+
+VELMORRA_ENUM(FailType, None, Limit_Move, TimeBombOver, ShufflingOver);
+
+VELMORRA_ENUM(MoveAddType, None, Continue, Post);
+
+/// The eight neighbours of a cell.
+VELMORRA_ENUM(SQR_DIR, NONE, TOP, BOTTOM, LEFT, RIGHT, TOPRIGHT, TOPLEFT, BOTTOMLEFT, BOTTOMRIGHT);
+
+constexpr SQR_DIR kSides[] = {SQR_DIR::TOP, SQR_DIR::BOTTOM, SQR_DIR::LEFT, SQR_DIR::RIGHT};
+
+}  // namespace velmorra
