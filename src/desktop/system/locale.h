@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+
+#include "engine/base/date_time.h"
+
+namespace velmorra {
+
+DateTime SystemLocalNow();
+int SystemUtcOffsetSeconds();
+/// The player's language as the environment names it, such as "de" or "zh_TW"; "en" when it names none.
+std::string SystemLanguage();
+
+}  // namespace velmorra

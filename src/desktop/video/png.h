@@ -1,0 +1,19 @@
+#pragma once
+
+#include "desktop/video/sdl.h"
+#include "engine/draw/picture.h"
+
+namespace velmorra {
+
+/// A picture of the resources as RGBA bytes. Null, with an error logged, when it cannot be read.
+SdlSurface ReadPng(const std::string& resource);
+/// False, with a warning logged, when the file cannot be written.
+bool WritePng(const Texture& picture, const std::string& file);
+
+/// A surface over the texture's own pixels, which is not to be written to.
+SdlSurface ViewOf(const Texture& texture);
+/// A copy of a premultiplied RGBA surface with straight alpha.
+SdlSurface Unpremultiplied(SDL_Surface& surface);
+SDL_Color Unpremultiplied(SDL_Color color);
+
+}  // namespace velmorra

@@ -1,0 +1,123 @@
+#include "desktop/video/renderer.h"
+
+#include <algorithm>
+#include <bit>
+
+#include "desktop/startup_error.h"
+#include "desktop/video/png.h"
+
+namespace velmorra {
+namespace {
+
+using Vertex = DrawList::Vertex;
+
+/// Round the picture, where the window has another shape.
+constexpr Color kBars = Color::Hex(0x1b1230);
+
+SDL_Renderer* CreateRenderer(SDL_Window& window) {
+  SDL_Renderer* renderer = SDL_CreateRenderer(&window, -1, SDL_RENDERER_PRESENTVSYNC);
+  if (!renderer) renderer = SDL_CreateRenderer(&window, -1, SDL_RENDERER_SOFTWARE);
+  if (!renderer) throw StartupError(std::string("cannot draw on this display: ") + SDL_GetError());
+  return renderer;
+}
+
+bool AddsLight(std::span<const Vertex> triangle) {
+  return std::ranges::all_of(triangle, [](const Vertex& vertex) { return vertex.color[3] == 0; });
+}
+
+}  // namespace
+
+Rect Letterbox(Vec2 screenSize, Vec2 available) {
+  const Vec2 scales = available / screenSize;
+  Vec2 size = glm::round(screenSize * std::min(scales.x, scales.y));
+  // A bar of one or two pixels would only look like a flaw.
+  const Vec2 spare = available - size;
+  if (std::max(spare.x, spare.y) <= 2) size = available;
+  const Vec2 corner = glm::floor((available - size) / 2.f);
+  return {corner, corner + size};
+}
+
+Renderer::Renderer(SDL_Window& window) : renderer_(CreateRenderer(window)), textures_(*renderer_) {}
+
+Vec2 Renderer::OutputSize() const {
+  int width = 1, height = 1;
+  SDL_GetRendererOutputSize(renderer_.get(), &width, &height);
+  return Vec2(width, height);
+}
+
+void Renderer::Present(const DrawList& list) {
+  Draw(list, Letterbox(list.screenSize, OutputSize()));
+  SDL_RenderPresent(renderer_.get());
+}
+
+Texture Renderer::Capture(const DrawList& list, Vec2 pixels) {
+  Texture picture{.width = static_cast<int>(pixels.x), .height = static_cast<int>(pixels.y)};
+  const SdlTexture target(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                            picture.width, picture.height));
+  if (!target || SDL_SetRenderTarget(renderer_.get(), target.get()) != 0) return {};
+  Draw(list, {Vec2(0), pixels});
+  picture.pixels.resize(static_cast<size_t>(picture.width * picture.height) * 4);
+  const int result = SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_RGBA32, picture.pixels.data(),
+                                          picture.width * 4);
+  SDL_SetRenderTarget(renderer_.get(), nullptr);
+  if (result != 0) return {};
+  return picture;
+}
+
+void Renderer::Draw(const DrawList& list, const Rect& viewport) {
+  SDL_Renderer* renderer = renderer_.get();
+  const glm::ivec2 corner(viewport.min), size(viewport.Size());
+  const SDL_Rect area{corner.x, corner.y, size.x, size.y};
+  SetDrawColor(kBars);
+  SDL_RenderClear(renderer);
+  SDL_RenderSetViewport(renderer, &area);
+  SetDrawColor(list.background);
+  SDL_RenderFillRect(renderer, nullptr);
+
+  const Vec2 scale = viewport.Size() / list.screenSize;
+  SDL_RenderSetScale(renderer, scale.x, scale.y);
+  for (const DrawList::Batch& batch : list.batches) {
+    SDL_Texture* texture = batch.vertices.empty() ? nullptr : textures_.Get(*batch.texture);
+    if (!texture) continue;
+    if (textures_.IsPremultiplied()) {
+      DrawTriangles(*texture, batch.vertices);
+    } else {
+      DrawWithStraightAlpha(*texture, batch.vertices);
+    }
+  }
+  SDL_RenderSetScale(renderer, 1, 1);
+  textures_.EndFrame();
+}
+
+// SDL's software renderer has one blend mode for covering and another for adding, so a batch becomes runs of each.
+void Renderer::DrawWithStraightAlpha(SDL_Texture& texture, std::span<const Vertex> vertices) {
+  while (vertices.size() >= 3) {
+    const bool adds = AddsLight(vertices.first(3));
+    size_t count = 3;
+    while (count + 3 <= vertices.size() && AddsLight(vertices.subspan(count, 3)) == adds) count += 3;
+
+    std::vector<Vertex> run(vertices.data(), vertices.data() + count);
+    for (Vertex& vertex : run) {
+      if (adds) vertex.color[3] = 255;
+      vertex.color = std::bit_cast<decltype(vertex.color)>(Unpremultiplied(std::bit_cast<SDL_Color>(vertex.color)));
+    }
+    SDL_SetTextureBlendMode(&texture, adds ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+    DrawTriangles(texture, run);
+    vertices = vertices.subspan(count);
+  }
+}
+
+void Renderer::DrawTriangles(SDL_Texture& texture, std::span<const Vertex> vertices) {
+  constexpr int kStride = sizeof(Vertex);
+  const Vertex& first = vertices.front();
+  SDL_RenderGeometryRaw(renderer_.get(), &texture, &first.position.x, kStride,
+                        reinterpret_cast<const SDL_Color*>(first.color.data()), kStride, &first.uv.x, kStride,
+                        static_cast<int>(vertices.size()), nullptr, 0, 0);
+}
+
+void Renderer::SetDrawColor(Color color) {
+  const glm::vec<4, Uint8> bytes(glm::round(glm::clamp(color.Channels(), 0.f, 1.f) * 255.f));
+  SDL_SetRenderDrawColor(renderer_.get(), bytes.x, bytes.y, bytes.z, SDL_ALPHA_OPAQUE);
+}
+
+}  // namespace velmorra

@@ -1,0 +1,86 @@
+#include "desktop/video/texture_cache.h"
+
+#include <SDL_opengl.h>
+#include <fmt/core.h>
+
+#include "desktop/video/png.h"
+#include "engine/base/log.h"
+#include "engine/base/time.h"
+
+namespace velmorra {
+namespace {
+
+constexpr int64_t kFramesKeptUnused = 20 * Time::kFramesPerSecond;
+/// Keeps to the full size until the half size would hardly be stretched.
+constexpr float kSharpnessBias = -0.4f;
+
+SDL_BlendMode PremultipliedBlend() {
+  return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
+                                    SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
+                                    SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+}
+
+bool HasSize(SDL_Texture* copy, const SDL_Surface& surface) {
+  int width = 0, height = 0;
+  return copy && SDL_QueryTexture(copy, nullptr, nullptr, &width, &height) == 0 && width == surface.w &&
+         height == surface.h;
+}
+
+template <class Function>
+Function* GlFunction(const char* name) {
+  return reinterpret_cast<Function*>(SDL_GL_GetProcAddress(name));
+}
+
+}  // namespace
+
+TextureCache::TextureCache(SDL_Renderer& renderer)
+    : renderer_(renderer), premultiplied_(SDL_SetRenderDrawBlendMode(&renderer, PremultipliedBlend()) == 0) {
+  SDL_SetRenderDrawBlendMode(&renderer, SDL_BLENDMODE_NONE);
+}
+
+SDL_Texture* TextureCache::Get(const Texture& texture) {
+  const auto [place, isNew] = entries_.try_emplace(texture.id);
+  Entry& entry = place->second;
+  if (isNew || entry.revision != texture.revision) Upload(texture, entry.copy);
+  entry.revision = texture.revision;
+  entry.lastUsed = frame_;
+  return entry.copy.get();
+}
+
+void TextureCache::EndFrame() {
+  ++frame_;
+  std::erase_if(entries_, [this](const auto& entry) { return frame_ - entry.second.lastUsed > kFramesKeptUnused; });
+}
+
+void TextureCache::Upload(const Texture& texture, SdlTexture& copy) {
+  SdlSurface surface = texture.file.empty() ? ViewOf(texture) : ReadPng(texture.file);
+  if (surface && !premultiplied_) surface = Unpremultiplied(*surface);
+  if (!surface) return copy.reset();
+
+  if (!HasSize(copy.get(), *surface)) {
+    copy.reset(SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, surface->w, surface->h));
+    if (!copy) return Log::Error(fmt::format("Cannot make a texture: {}", SDL_GetError()));
+    SDL_SetTextureScaleMode(copy.get(), SDL_ScaleModeLinear);
+    if (premultiplied_) SDL_SetTextureBlendMode(copy.get(), PremultipliedBlend());
+  }
+  SDL_UpdateTexture(copy.get(), nullptr, surface->pixels, surface->pitch);
+  if (!texture.file.empty()) AddHalfSizeLevel(*copy);
+}
+
+// Atlases are drawn for dense screens and would shimmer in a small window. SDL knows no mipmaps, so this asks
+// OpenGL, where that is what SDL draws with. A second level would bleed across the gaps between sprites.
+void TextureCache::AddHalfSizeLevel(SDL_Texture& copy) {
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(&renderer_, &info) != 0 || std::string_view(info.name) != "opengl") return;
+  if (SDL_GL_BindTexture(&copy, nullptr, nullptr) != 0) return;
+  if (SDL_GL_ExtensionSupported("GL_ARB_framebuffer_object")) {
+    const auto set = GlFunction<decltype(glTexParameterf)>("glTexParameterf");
+    set(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 1);
+    set(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, kSharpnessBias);
+    set(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+    GlFunction<void(GLenum)>("glGenerateMipmap")(GL_TEXTURE_2D);
+  }
+  SDL_GL_UnbindTexture(&copy);
+}
+
+}  // namespace velmorra

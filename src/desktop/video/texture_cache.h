@@ -1,0 +1,38 @@
+#pragma once
+
+#include <unordered_map>
+
+#include "desktop/video/sdl.h"
+#include "engine/draw/picture.h"
+
+namespace velmorra {
+
+/// The renderer's copies of the textures in use: made when first drawn, dropped when long unused.
+class TextureCache {
+ public:
+  explicit TextureCache(SDL_Renderer& renderer);
+
+  /// False for a renderer that cannot blend premultiplied colours, whose copies have straight alpha.
+  bool IsPremultiplied() const { return premultiplied_; }
+  /// Null when the texture cannot be had, which is logged once.
+  SDL_Texture* Get(const Texture& texture);
+  void EndFrame();
+  void Clear() { entries_.clear(); }
+
+ private:
+  struct Entry {
+    SdlTexture copy;
+    unsigned revision = 0;
+    int64_t lastUsed = 0;
+  };
+
+  void Upload(const Texture& texture, SdlTexture& copy);
+  void AddHalfSizeLevel(SDL_Texture& copy);
+
+  SDL_Renderer& renderer_;
+  bool premultiplied_;
+  std::unordered_map<uint64_t, Entry> entries_;
+  int64_t frame_ = 0;
+};
+
+}  // namespace velmorra

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "desktop/video/renderer.h"
+#include "engine/platform/host.h"
+
+namespace velmorra {
+
+/// The game's resizable window. It opens with the first frame, in the shape of that frame's screen.
+class Window {
+ public:
+  /// Throws `StartupError` when there is no display.
+  Window();
+
+  void Show(const DrawList& frame);
+  /// The screen point under a point of the window.
+  Vec2 ToScreen(Vec2 windowPoint) const;
+  Display GetDisplay() const;
+  Renderer& renderer() { return renderer_; }
+
+ private:
+  void Reshape(Vec2 screenSize);
+  void Open();
+  Vec2 Size() const;
+
+  SdlSubsystem video_;
+  SdlWindow window_;
+  Renderer renderer_;
+  Vec2 screen_size_{0};
+  bool open_ = false;
+};
+
+}  // namespace velmorra
