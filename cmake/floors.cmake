@@ -7,7 +7,8 @@ endfunction()
 # One library for one folder of src/, standing on the libraries that follow its name.
 function(velmorra_floor name)
   velmorra_sources(sources ${PROJECT_SOURCE_DIR}/src/${name})
-  list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+  # These belong to the game's executable alone.
+  list(FILTER sources EXCLUDE REGEX "/src/(app/main\\.cpp|desktop/movie/[^/]*)$")
   if(sources)
     add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)

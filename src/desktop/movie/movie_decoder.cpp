@@ -7,6 +7,8 @@ extern "C" {
 }
 #include <fmt/core.h>
 
+#include <utility>
+
 #include "desktop/system/handles.h"
 #include "engine/base/log.h"
 #include "engine/data/resources.h"
@@ -72,14 +74,16 @@ class DecodedMovie final : public Movie {
   bool FeedDecoder() {
     const AvOwned<AVPacket, av_packet_free> packet(av_packet_alloc());
     // At the end of the file, no packet at all makes the decoder give up the frames it still holds.
-    if (av_read_frame(container_.get(), packet.get()) < 0) return avcodec_send_packet(decoder_.get(), nullptr) == 0;
+    if (av_read_frame(container_.get(), packet.get()) < 0)
+      return avcodec_send_packet(decoder_.get(), nullptr) == 0;
     return packet->stream_index != stream_->index || avcodec_send_packet(decoder_.get(), packet.get()) == 0;
   }
 
   void Convert(const AVFrame& frame) {
-    converter_.reset(sws_getCachedContext(converter_.release(), frame.width, frame.height,
-                                          static_cast<AVPixelFormat>(frame.format), frame.width, frame.height,
-                                          AV_PIX_FMT_RGBA, SWS_BILINEAR | SWS_ACCURATE_RND | SWS_FULL_CHR_H_INT, nullptr, nullptr, nullptr));
+    converter_.reset(sws_getCachedContext(
+        converter_.release(), frame.width, frame.height, static_cast<AVPixelFormat>(frame.format),
+        frame.width, frame.height, AV_PIX_FMT_RGBA, SWS_BILINEAR | SWS_ACCURATE_RND | SWS_FULL_CHR_H_INT,
+        nullptr, nullptr, nullptr));
     if (!converter_) return;
     picture_.width = frame.width;
     picture_.height = frame.height;
@@ -106,7 +110,8 @@ std::unique_ptr<Movie> DecodeMovie(std::string_view path) {
   const auto file = Resources::Locate(path);
   auto movie = std::make_unique<DecodedMovie>();
   if (file && movie->Open(*file)) return movie;
-  Log::Error(fmt::format("Cannot play the movie {}: {}", path, file ? "it cannot be decoded" : "no such file"));
+  Log::Error(
+      fmt::format("Cannot play the movie {}: {}", path, file ? "it cannot be decoded" : "no such file"));
   return nullptr;
 }
 

@@ -22,7 +22,8 @@ class MutedErrors {
 };
 
 void FillBuffer(void* mixer, Uint8* bytes, int size) {
-  static_cast<AudioMixer*>(mixer)->Mix({reinterpret_cast<float*>(bytes), static_cast<size_t>(size) / sizeof(float)});
+  static_cast<AudioMixer*>(mixer)->Mix(
+      {reinterpret_cast<float*>(bytes), static_cast<size_t>(size) / sizeof(float)});
 }
 
 }  // namespace

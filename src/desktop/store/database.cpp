@@ -18,7 +18,8 @@ PrefValue Column(sqlite3_stmt* statement, int index) {
     return static_cast<int64_t>(sqlite3_column_int64(statement, index));
   }
   const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, index));
-  return text ? std::string(text, static_cast<size_t>(sqlite3_column_bytes(statement, index))) : std::string();
+  return text ? std::string(text, static_cast<size_t>(sqlite3_column_bytes(statement, index)))
+              : std::string();
 }
 
 }  // namespace
@@ -44,7 +45,8 @@ std::vector<Database::Row> Database::Run(const char* sql, std::initializer_list<
   for (int result = sqlite3_step(statement); result != SQLITE_DONE; result = sqlite3_step(statement)) {
     Check(result);
     Row& row = rows.emplace_back();
-    for (int index = 0; index < sqlite3_column_count(statement); ++index) row.push_back(Column(statement, index));
+    for (int index = 0; index < sqlite3_column_count(statement); ++index)
+      row.push_back(Column(statement, index));
   }
   return rows;
 }

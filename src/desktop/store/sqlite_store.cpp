@@ -21,7 +21,8 @@ std::optional<std::string> FindDamage(const fs::path& file) {
   try {
     Database database(file);
     database.Run("PRAGMA busy_timeout = 2000");
-    if (database.Run("PRAGMA integrity_check").at(0).at(0) != PrefValue("ok")) return "its pages do not agree";
+    if (database.Run("PRAGMA integrity_check").at(0).at(0) != PrefValue("ok"))
+      return "its pages do not agree";
     database.Run("SELECT key, value FROM prefs LIMIT 1");
     database.TidyOnClose();
     return std::nullopt;
@@ -34,7 +35,8 @@ std::optional<std::string> FindDamage(const fs::path& file) {
 /// Moves a file and its log to a name that is still free.
 void SetAside(const fs::path& file, std::string_view damage) {
   fs::path aside;
-  for (int n = 1; aside.empty() || fs::exists(aside); ++n) aside = WithEnding(file, fmt::format(".damaged-{}", n));
+  for (int n = 1; aside.empty() || fs::exists(aside); ++n)
+    aside = WithEnding(file, fmt::format(".damaged-{}", n));
   for (const char* ending : {"-wal", "-shm", ""}) {
     if (fs::exists(WithEnding(file, ending))) fs::rename(WithEnding(file, ending), WithEnding(aside, ending));
   }
@@ -126,7 +128,8 @@ void SqliteStore::Write(const Changes& changes, bool durable) {
       database.Run("DELETE FROM prefs WHERE key = ?", {key});
     }
   }
-  // The log is flushed only by a transaction that writes a page, and the commits before this one need that too.
+  // The log is flushed only by a transaction that writes a page, and the commits before this one need that
+  // too.
   if (durable) database.Run("PRAGMA user_version = 1");
   database.Run("COMMIT");
 }

@@ -31,8 +31,10 @@ int OpenLockFile(const fs::path& folder) {
 
 fs::path SaveFolder::Default() {
   // The XDG rules say to ignore a relative path.
-  if (const char* data = std::getenv("XDG_DATA_HOME"); data && data[0] == '/') return fs::path(data) / "velmorra";
-  if (const char* home = std::getenv("HOME"); home && home[0]) return fs::path(home) / ".local/share/velmorra";
+  if (const char* data = std::getenv("XDG_DATA_HOME"); data && data[0] == '/')
+    return fs::path(data) / "velmorra";
+  if (const char* home = std::getenv("HOME"); home && home[0])
+    return fs::path(home) / ".local/share/velmorra";
   throw StartupError("there is no save folder: set HOME or XDG_DATA_HOME, or pass --save-dir");
 }
 

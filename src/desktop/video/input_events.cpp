@@ -6,17 +6,32 @@ namespace velmorra {
 namespace {
 
 constexpr std::pair<SDL_Keycode, Key> kKeys[] = {
-    {SDLK_ESCAPE, Key::Back},   {SDLK_AC_BACK, Key::Back},        {SDLK_RETURN, Key::Enter},
-    {SDLK_KP_ENTER, Key::Enter}, {SDLK_BACKSPACE, Key::Backspace}, {SDLK_DELETE, Key::Delete},
-    {SDLK_TAB, Key::Tab},       {SDLK_SPACE, Key::Space},         {SDLK_LEFT, Key::Left},
-    {SDLK_RIGHT, Key::Right},   {SDLK_UP, Key::Up},               {SDLK_DOWN, Key::Down},
-    {SDLK_HOME, Key::Home},     {SDLK_END, Key::End},             {SDLK_LCTRL, Key::Control},
-    {SDLK_RCTRL, Key::Control}, {SDLK_LSHIFT, Key::Shift},        {SDLK_RSHIFT, Key::Shift},
-    {SDLK_LALT, Key::Alt},      {SDLK_RALT, Key::Alt},
+    {SDLK_ESCAPE, Key::Back},
+    {SDLK_AC_BACK, Key::Back},
+    {SDLK_RETURN, Key::Enter},
+    {SDLK_KP_ENTER, Key::Enter},
+    {SDLK_BACKSPACE, Key::Backspace},
+    {SDLK_DELETE, Key::Delete},
+    {SDLK_TAB, Key::Tab},
+    {SDLK_SPACE, Key::Space},
+    {SDLK_LEFT, Key::Left},
+    {SDLK_RIGHT, Key::Right},
+    {SDLK_UP, Key::Up},
+    {SDLK_DOWN, Key::Down},
+    {SDLK_HOME, Key::Home},
+    {SDLK_END, Key::End},
+    {SDLK_LCTRL, Key::Control},
+    {SDLK_RCTRL, Key::Control},
+    {SDLK_LSHIFT, Key::Shift},
+    {SDLK_RSHIFT, Key::Shift},
+    {SDLK_LALT, Key::Alt},
+    {SDLK_RALT, Key::Alt},
 };
 
 /// Holding Esc must not back out of one screen after another.
-bool Repeats(Key key) { return key == Key::Backspace || key == Key::Delete || key == Key::Left || key == Key::Right; }
+bool Repeats(Key key) {
+  return key == Key::Backspace || key == Key::Delete || key == Key::Left || key == Key::Right;
+}
 
 void FeedKey(const SDL_KeyboardEvent& event, Input& input) {
   for (const auto& [code, key] : kKeys) {

@@ -17,7 +17,8 @@ SdlSurface ReadPng(const std::string& resource) {
   if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
     surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
   }
-  if (!surface) Log::Error(fmt::format("Cannot read {}: {}", resource, file ? SDL_GetError() : "no such file"));
+  if (!surface)
+    Log::Error(fmt::format("Cannot read {}: {}", resource, file ? SDL_GetError() : "no such file"));
   return surface;
 }
 
@@ -32,8 +33,9 @@ bool WritePng(const Texture& picture, const std::string& file) {
 SdlSurface ViewOf(const Texture& texture) {
   const int pitch = texture.width * 4;
   if (texture.pixels.empty() || std::ssize(texture.pixels) < pitch * texture.height) return nullptr;
-  return SdlSurface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(texture.pixels.data()), texture.width,
-                                                       texture.height, 32, pitch, SDL_PIXELFORMAT_RGBA32));
+  return SdlSurface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(texture.pixels.data()),
+                                                       texture.width, texture.height, 32, pitch,
+                                                       SDL_PIXELFORMAT_RGBA32));
 }
 
 SdlSurface Unpremultiplied(SDL_Surface& surface) {
@@ -46,7 +48,9 @@ SdlSurface Unpremultiplied(SDL_Surface& surface) {
 
 SDL_Color Unpremultiplied(SDL_Color color) {
   if (color.a == 0 || color.a == 255) return color;
-  const auto straight = [&](int channel) { return static_cast<Uint8>(std::min(255, channel * 255 / color.a)); };
+  const auto straight = [&](int channel) {
+    return static_cast<Uint8>(std::min(255, channel * 255 / color.a));
+  };
   return {straight(color.r), straight(color.g), straight(color.b), color.a};
 }
 

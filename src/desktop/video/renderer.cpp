@@ -52,13 +52,13 @@ void Renderer::Present(const DrawList& list) {
 
 Texture Renderer::Capture(const DrawList& list, Vec2 pixels) {
   Texture picture{.width = static_cast<int>(pixels.x), .height = static_cast<int>(pixels.y)};
-  const SdlTexture target(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                                            picture.width, picture.height));
+  const SdlTexture target(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888,
+                                            SDL_TEXTUREACCESS_TARGET, picture.width, picture.height));
   if (!target || SDL_SetRenderTarget(renderer_.get(), target.get()) != 0) return {};
   Draw(list, {Vec2(0), pixels});
   picture.pixels.resize(static_cast<size_t>(picture.width * picture.height) * 4);
-  const int result = SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_RGBA32, picture.pixels.data(),
-                                          picture.width * 4);
+  const int result = SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_RGBA32,
+                                          picture.pixels.data(), picture.width * 4);
   SDL_SetRenderTarget(renderer_.get(), nullptr);
   if (result != 0) return {};
   return picture;
@@ -89,7 +89,8 @@ void Renderer::Draw(const DrawList& list, const Rect& viewport) {
   textures_.EndFrame();
 }
 
-// SDL's software renderer has one blend mode for covering and another for adding, so a batch becomes runs of each.
+// SDL's software renderer has one blend mode for covering and another for adding, so a batch becomes runs of
+// each.
 void Renderer::DrawWithStraightAlpha(SDL_Texture& texture, std::span<const Vertex> vertices) {
   while (vertices.size() >= 3) {
     const bool adds = AddsLight(vertices.first(3));
@@ -99,7 +100,8 @@ void Renderer::DrawWithStraightAlpha(SDL_Texture& texture, std::span<const Verte
     std::vector<Vertex> run(vertices.data(), vertices.data() + count);
     for (Vertex& vertex : run) {
       if (adds) vertex.color[3] = 255;
-      vertex.color = std::bit_cast<decltype(vertex.color)>(Unpremultiplied(std::bit_cast<SDL_Color>(vertex.color)));
+      vertex.color =
+          std::bit_cast<decltype(vertex.color)>(Unpremultiplied(std::bit_cast<SDL_Color>(vertex.color)));
     }
     SDL_SetTextureBlendMode(&texture, adds ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
     DrawTriangles(texture, run);

@@ -49,7 +49,8 @@ SDL_Texture* TextureCache::Get(const Texture& texture) {
 
 void TextureCache::EndFrame() {
   ++frame_;
-  std::erase_if(entries_, [this](const auto& entry) { return frame_ - entry.second.lastUsed > kFramesKeptUnused; });
+  std::erase_if(entries_,
+                [this](const auto& entry) { return frame_ - entry.second.lastUsed > kFramesKeptUnused; });
 }
 
 void TextureCache::Upload(const Texture& texture, SdlTexture& copy) {
@@ -58,7 +59,8 @@ void TextureCache::Upload(const Texture& texture, SdlTexture& copy) {
   if (!surface) return copy.reset();
 
   if (!HasSize(copy.get(), *surface)) {
-    copy.reset(SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, surface->w, surface->h));
+    copy.reset(SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, surface->w,
+                                 surface->h));
     if (!copy) return Log::Error(fmt::format("Cannot make a texture: {}", SDL_GetError()));
     SDL_SetTextureScaleMode(copy.get(), SDL_ScaleModeLinear);
     if (premultiplied_) SDL_SetTextureBlendMode(copy.get(), PremultipliedBlend());

@@ -78,7 +78,8 @@ void Window::Reshape(Vec2 screenSize) {
   const Vec2 scales = known ? Vec2(free.w, free.h) * kShareOfDisplay / screenSize : Vec2(1);
   const glm::ivec2 size(glm::round(screenSize * std::min(scales.x, scales.y)));
   SDL_SetWindowSize(window_.get(), size.x, size.y);
-  if (known) SDL_SetWindowPosition(window_.get(), free.x + (free.w - size.x) / 2, free.y + (free.h - size.y) / 2);
+  if (known)
+    SDL_SetWindowPosition(window_.get(), free.x + (free.w - size.x) / 2, free.y + (free.h - size.y) / 2);
 }
 
 void Window::Open() {

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+#include "app/options.h"
+
+namespace velmorra {
+
+class ComponentRegistry;
+class Node;
+
+/// Lets templates name the components of every floor.
+void RegisterFloors(ComponentRegistry& registry);
+
+/// Connects each floor's ports to the objects above it, in a scene that stands but has had no notice yet.
+void ConnectPorts(const std::string& scene, Node& root, const GameOptions& options);
+
+}  // namespace velmorra

@@ -1,0 +1,69 @@
+#include "desktop/window_host.h"
+
+#include <thread>
+
+#include "desktop/sound/sound_device.h"
+#include "desktop/system/frame_pacer.h"
+#include "desktop/system/signals.h"
+#include "desktop/video/input_events.h"
+#include "engine/engine.h"
+
+namespace velmorra {
+namespace {
+
+/// How often a minimised game looks for its window's return.
+constexpr std::chrono::milliseconds kDoze{100};
+
+/// Whether the event takes the window away or brings it back.
+std::optional<bool> Minimises(const SDL_Event& event) {
+  if (event.type != SDL_WINDOWEVENT) return std::nullopt;
+  switch (event.window.event) {
+    case SDL_WINDOWEVENT_MINIMIZED:
+    case SDL_WINDOWEVENT_HIDDEN:
+      return true;
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+    case SDL_WINDOWEVENT_SHOWN:
+      return false;
+    default:
+      return std::nullopt;
+  }
+}
+
+}  // namespace
+
+void WindowHost::Run(Engine& engine) {
+  SoundDevice sound(engine.audio());
+  FramePacer pacer;
+  const auto quitting = [&] { return engine.QuitRequested() || QuitSignalled(); };
+  while (!quitting()) {
+    for (SDL_Event event; SDL_PollEvent(&event);) Handle(event, engine);
+    sound.SetPaused(minimised_);
+    if (minimised_) {
+      std::this_thread::sleep_for(kDoze);
+      continue;
+    }
+    for (int due = pacer.TakeFramesDue(FramePacer::Clock::now()); due > 0 && !quitting(); --due)
+      engine.Step();
+    window_.Show(DrawScene());
+    std::this_thread::sleep_until(pacer.NextFrame());
+  }
+  engine.Quit();
+}
+
+void WindowHost::Handle(const SDL_Event& event, Engine& engine) {
+  if (event.type == SDL_QUIT) engine.RequestQuit();
+  if (event.type == SDL_RENDER_DEVICE_RESET) window_.renderer().ForgetTextures();
+  if (const auto minimised = Minimises(event); minimised && *minimised != minimised_) {
+    minimised_ = *minimised;
+    engine.input().Cancel();
+    engine.SetPaused(minimised_);
+  }
+  if (!minimised_) FeedInput(event, window_, engine.input());
+}
+
+Texture WindowHost::CaptureScreen() {
+  return window_.renderer().Capture(DrawScene(), Engine::Get().screenSize);
+}
+
+}  // namespace velmorra
