@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/base/math.h"
 
@@ -68,9 +69,12 @@ class Engine {
   void Quit();
 
  private:
+  static std::unique_ptr<Node> NewRoot(std::string name);
+  std::vector<Component*> AllComponents() const;
   void SwitchScene();
   void UnloadScene();
   void RunFixedSteps();
+  void CommitUnlessInFrame();
 
   static inline Engine* current_ = nullptr;
 
@@ -86,6 +90,7 @@ class Engine {
   std::string scene_name_;
   std::optional<std::string> next_scene_;
   double unstepped_ = 0;
+  bool in_frame_ = false;
   bool paused_ = false;
   bool quit_requested_ = false;
   bool quit_ = false;

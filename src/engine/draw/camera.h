@@ -34,7 +34,7 @@ class Camera : public Component {
 };
 
 /// Has everything below its object drawn by one camera, by default the one on the same object.
-class Canvas : public Component {
+class Canvas final : public Component {
  public:
   void Describe(Fields& f) override;
 

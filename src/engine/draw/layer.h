@@ -6,7 +6,7 @@ namespace velmorra {
 
 /// A panel of the screen: what lies below its object sorts by this depth, up to the next layer, and may be
 /// clipped. Whatever is under no layer has depth 0.
-class Layer : public Component {
+class Layer final : public Component {
  public:
   void Describe(Fields& f) override { f("depth", depth)("clipSize", clipSize)("clipCentre", clipCentre); }
 

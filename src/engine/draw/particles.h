@@ -94,16 +94,16 @@ class ParticleSystem : public Graphic {
   void OnShown() override;
   void OnHidden() override;
   void EmitUpToNow();
+  void EmitPlay(double start, double from, double to, Vec2 anchor);
   void Emit(double born, Vec2 anchor);
   void DrawParticle(Painter& painter, const Particle& particle, Vec2 shift) const;
 
   std::vector<Particle> particles_;
-  bool emitting_ = false;
-  double started_ = 0;
+  /// The stretch of game time in which it emits, and how much of that has been worked out.
+  double emits_from_ = 0;
+  double emits_until_ = -1e9;
   double emitted_to_ = 0;
-  double quiet_at_ = 0;
-  Vec2 last_anchor_{0};
-  bool has_anchor_ = false;
+  std::optional<Vec2> last_anchor_;
 };
 
 }  // namespace velmorra

@@ -42,7 +42,7 @@ class PointerTarget {
 
 /// A rectangle that takes presses. Colliders sort as graphics do and only the topmost is hit, so one with no
 /// `PointerTarget` beside it swallows the press.
-class Collider : public Component {
+class Collider final : public Component {
  public:
   void Describe(Fields& f) override { f("size", size)("centre", centre)("depth", depth)("z", z); }
 

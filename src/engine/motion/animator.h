@@ -5,6 +5,8 @@
 
 namespace velmorra {
 
+class Graphic;
+
 /// Plays the clips of a controller on its object and those below. Showing the object starts the first state;
 /// hiding it lowers the flags. What a state changed is put back when another begins or the object is hidden.
 ///
@@ -33,8 +35,13 @@ class Animator : public Component {
   /// A track with the object it drives, and the value that was there before.
   struct Binding {
     const ClipTrack* track;
-    Node* node;
+    Ref<Node> node;
+    Graphic* graphic;
     Vec4 rest;
+    const Picture* restPicture;
+
+    Vec4 Read() const;
+    void Write(Vec4 value, const Picture* picture) const;
   };
 
   void OnCreate() override;
@@ -42,6 +49,7 @@ class Animator : public Component {
   void OnHidden() override;
   void OnUpdate() override;
 
+  void Bind(const ClipTrack& track);
   void FollowTransitions();
   void Release();
   void Apply();
@@ -57,6 +65,7 @@ class Animator : public Component {
   std::map<std::string, Event<>, std::less<>> handlers_;
   float time_ = 0;
   unsigned plays_ = 0;
+  int64_t played_in_frame_ = 0;
   bool fresh_ = false;
 };
 

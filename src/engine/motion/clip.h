@@ -5,6 +5,8 @@
 
 namespace velmorra {
 
+struct Picture;
+
 /// What a track drives. `Offset` and `Zoom` are relative to the place and scale that the object has when the
 /// state begins, so that one clip serves many objects. `Alpha` is the object's; `Tint` and `Picture` are
 /// those of its sprite or label.
@@ -15,7 +17,7 @@ VELMORRA_ENUM(Channel, Position, X, Y, Offset, Scale, Zoom, Rotation, Alpha, Tin
 struct ClipKey {
   float time = 0;
   Vec4 value{0};
-  std::string picture;
+  const Picture* picture = nullptr;
   Ease ease = Ease::InOutSine;
 };
 void Transfer(Fields& f, ClipKey& key);
@@ -26,7 +28,7 @@ struct ClipTrack {
   Channel channel = Channel::Position;
   std::vector<ClipKey> keys;
 
-  void Describe(Fields& f) { f("node", node)("channel", channel)("keys", keys); }
+  void Describe(Fields& f);
   Vec4 ValueAt(float time) const;
   /// The last key at or before `time`, for channels that jump.
   const ClipKey& KeyAt(float time) const;
@@ -40,7 +42,7 @@ struct ClipEvent {
 
 /// Keyed motion with events: one state of an animator.
 struct Clip {
-  /// The last key or event, unless set.
+  /// At least up to the last key and event.
   float length = 0;
   bool loop = false;
   /// The state that follows when this one has ended.

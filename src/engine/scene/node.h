@@ -92,6 +92,15 @@ class Node {
     return nullptr;
   }
 
+  /// Like `Get` for a final class, and much cheaper: for walks over the whole scene.
+  template <class T>
+  requires std::is_final_v<T> T* GetExactly() const {
+    for (const auto& component : components_) {
+      if (IsOfType(*component, typeid(T))) return static_cast<T*>(component.get());
+    }
+    return nullptr;
+  }
+
   /// Like `Get`, but a missing one throws `ContentError`.
   template <class T>
   T& Require() const {
@@ -144,6 +153,7 @@ class Node {
   friend class Scheduler;
   friend class Template;
 
+  static bool IsOfType(const Component& component, const std::type_info& type);
   Component& Attach(std::unique_ptr<Component> component);
   Component& AttachSilently(std::unique_ptr<Component> component);
   std::vector<Component*> ComponentsBelow() const;

@@ -54,10 +54,11 @@ class Template {
 
  private:
   friend class Engine;
+  class Builder;
 
   Template() = default;
   std::unique_ptr<Node> Build(Node* context) const;
-  Node& BuildUnder(Node& parent) const;
+  Node& BuildUnder(Node* parent) const;
 
   std::string path_;
   std::shared_ptr<const nlohmann::ordered_json> json_;
