@@ -124,6 +124,7 @@ void Expand(Json& node, int depth) {
     ResolveUse(node);
   }
   node.erase("with");
+  if (node.contains("name") && node["name"].is_number()) node["name"] = node["name"].dump();
   Json written = Take(node, "children");
   DropNulls(node);
   Json children = Json::array();
