@@ -1,0 +1,33 @@
+#include <fmt/format.h>
+
+#include "playtest/command.h"
+#include "playtest/screen.h"
+
+namespace velmorra::playtest {
+namespace {
+
+Vec2 PointOfButton(const std::string& name) {
+  std::vector<std::string> others;
+  for (const NamedButton& button : Buttons()) {
+    if (button.name == name) return button.point;
+    others.push_back(button.name);
+  }
+  throw Failure(fmt::format("no button {} is in reach; these are: [{}]", name, fmt::join(others, ", ")));
+}
+
+const Command kTap("tap", [](Call& call) {
+  call.driver.Resume();
+  call.driver.Tap(PointOfButton(call.Rest()));
+});
+
+const Command kTapAt("tap-at", [](Call& call) { call.driver.Tap(call.Point()); });
+
+const Command kDrag("drag", [](Call& call) {
+  const Vec2 from = call.Point();
+  call.driver.Drag(from, call.Point());
+});
+
+const Command kBack("back", [](Call& call) { call.driver.Back(); });
+
+}  // namespace
+}  // namespace velmorra::playtest

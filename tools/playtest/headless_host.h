@@ -1,0 +1,37 @@
+#pragma once
+
+#include "desktop/desktop_host.h"
+
+namespace velmorra {
+class Offscreen;
+class Renderer;
+}  // namespace velmorra
+
+namespace velmorra::playtest {
+
+/// The desktop without a window or sound, on a clock that moves only when told. Its zone is UTC.
+class HeadlessHost final : public DesktopHost {
+ public:
+  HeadlessHost(const std::filesystem::path& saveFolder, DateTime now);
+  ~HeadlessHost() override;
+
+  DateTime LocalNow() override { return now; }
+  int UtcOffsetSeconds() override { return 0; }
+  Display GetDisplay() override { return {}; }
+  Texture CaptureScreen() override;
+  /// There is no decoder here: every movie is blank.
+  std::unique_ptr<Movie> OpenMovie(std::string_view path) override;
+  /// Only notes the link.
+  bool OpenLink(std::string_view url) override;
+
+  /// Made when it is first asked for.
+  Renderer& renderer();
+
+  DateTime now;
+  std::vector<std::string> openedLinks;
+
+ private:
+  std::unique_ptr<Offscreen> offscreen_;
+};
+
+}  // namespace velmorra::playtest
