@@ -1,7 +1,6 @@
 #include "playtest/command.h"
 
 #include <fmt/core.h>
-
 #include <nlohmann/json.hpp>
 
 #include <charconv>
@@ -77,7 +76,8 @@ std::string Call::Rest() {
 }
 
 Command::Command(const char* name, Body body) {
-  if (!Commands().emplace(name, body).second) throw std::logic_error(fmt::format("two commands are named {}", name));
+  if (!Commands().emplace(name, body).second)
+    throw std::logic_error(fmt::format("two commands are named {}", name));
 }
 
 Json RunLine(Driver& driver, std::string_view line) {

@@ -38,7 +38,8 @@ class Command {
   Command(const char* name, Body body);
 };
 
-/// Runs one line and returns its reply, which holds "error" when it failed; null for a blank line or a comment.
+/// Runs one line and returns its reply, which holds "error" when it failed; null for a blank line or a
+/// comment.
 Json RunLine(Driver& driver, std::string_view line);
 
 /// Prints one object on one line of standard output, at once.

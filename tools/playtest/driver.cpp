@@ -21,10 +21,11 @@ Driver::Driver(Options options) : gameOptions(std::move(options.game)), errors_b
   host_.emplace(gameOptions.saveFolder, options.now);
 }
 
-void Driver::Launch() {
+void Driver::Launch(const std::function<void()>& prepare) {
   game_.emplace(*host_, gameOptions);
   running_ = true;
   away_ = false;
+  if (prepare) prepare();
   Step();
 }
 
@@ -52,7 +53,9 @@ void Driver::Step() {
 
 // A frame is no whole number of ticks, so the frames of a second share its ticks out.
 void Driver::Tick() {
-  const auto ticksAfter = [](int64_t frames) { return frames * DateTime::kTicksPerSecond / Time::kFramesPerSecond; };
+  const auto ticksAfter = [](int64_t frames) {
+    return frames * DateTime::kTicksPerSecond / Time::kFramesPerSecond;
+  };
   ++frames_;
   host_->now = DateTime::FromTicks(host_->now.Ticks() + ticksAfter(frames_) - ticksAfter(frames_ - 1));
 }

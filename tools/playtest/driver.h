@@ -28,8 +28,9 @@ class Driver {
   /// Opens the save folder. The game waits for `Launch`.
   explicit Driver(Options options);
 
-  /// Starts the game and runs its first frame.
-  void Launch();
+  /// Starts the game and runs its first frame. `prepare` runs before that frame, when the store can be
+  /// written.
+  void Launch(const std::function<void()>& prepare = {});
   /// Quits as closing the window does. The last scene can still be looked at.
   void Quit();
   /// Ends the game with no notice, as a kill does.

@@ -14,13 +14,16 @@ class BlankMovie final : public Movie {
 
 }  // namespace
 
-HeadlessHost::HeadlessHost(const std::filesystem::path& saveFolder, DateTime now) : DesktopHost(saveFolder), now(now) {}
+HeadlessHost::HeadlessHost(const std::filesystem::path& saveFolder, DateTime now)
+    : DesktopHost(saveFolder), now(now) {}
 
 HeadlessHost::~HeadlessHost() = default;
 
 Texture HeadlessHost::CaptureScreen() { return renderer().Capture(DrawScene(), Engine::Get().screenSize); }
 
-std::unique_ptr<Movie> HeadlessHost::OpenMovie(std::string_view /*path*/) { return std::make_unique<BlankMovie>(); }
+std::unique_ptr<Movie> HeadlessHost::OpenMovie(std::string_view /*path*/) {
+  return std::make_unique<BlankMovie>();
+}
 
 bool HeadlessHost::OpenLink(std::string_view url) {
   if (!IsOpenableLink(url)) return false;

@@ -1,6 +1,5 @@
-#include <fmt/core.h>
-
 #include <CLI/CLI.hpp>
+#include <fmt/core.h>
 
 #include <csignal>
 
@@ -17,14 +16,17 @@ void AddSharedOptions(CLI::App& commandLine, Options& options) {
     if (!now) throw CLI::ValidationError("--now", "write the time as 2026-01-31T12:00:00");
     options.now = *now;
   };
-  commandLine.add_option_function<std::string>("--now", setClock, "The local clock (" + options.now.ToSortable() + ")")
+  commandLine
+      .add_option_function<std::string>("--now", setClock,
+                                        "The local clock (" + options.now.ToSortable() + ")")
       ->option_text("TIME");
 }
 
 int Main(int argc, char** argv) {
   Options options;
   const Subcommand* chosen = nullptr;
-  CLI::App commandLine("Plays Velmorra with no window, on a manual clock, as fast as it can.", "velmorra-playtest");
+  CLI::App commandLine("Plays Velmorra with no window, on a manual clock, as fast as it can.",
+                       "velmorra-playtest");
   commandLine.require_subcommand(1);
   for (const Subcommand* subcommand : Subcommand::All()) {
     CLI::App& own = *commandLine.add_subcommand(subcommand->name, subcommand->help);

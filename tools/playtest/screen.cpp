@@ -15,7 +15,8 @@ namespace {
 
 /// A popup is a layer whose object has a name such as "ShopPopup".
 bool IsPopup(const Node& node) {
-  const bool named = ParseEnum<DialogIds>(node.name) || (node.name.ends_with("Popup") && node.name != "Popup");
+  const bool named =
+      ParseEnum<DialogIds>(node.name) || (node.name.ends_with("Popup") && node.name != "Popup");
   return named && node.Get<Layer>();
 }
 

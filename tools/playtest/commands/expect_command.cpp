@@ -7,7 +7,6 @@
 // VALUE is JSON, or else a plain text.
 
 #include <fmt/core.h>
-
 #include <nlohmann/json.hpp>
 
 #include <algorithm>

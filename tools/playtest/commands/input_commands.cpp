@@ -1,4 +1,5 @@
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 #include "playtest/command.h"
 #include "playtest/screen.h"
@@ -17,7 +18,9 @@ Vec2 PointOfButton(const std::string& name) {
 
 const Command kTap("tap", [](Call& call) {
   call.driver.Resume();
-  call.driver.Tap(PointOfButton(call.Rest()));
+  const Vec2 point = PointOfButton(call.Rest());
+  call.driver.Tap(point);
+  call.reply["point"] = {point.x, point.y};
 });
 
 const Command kTapAt("tap-at", [](Call& call) { call.driver.Tap(call.Point()); });
