@@ -50,7 +50,7 @@ DrawList DrawScene() {
   Painter painter(list);
   for (const auto& [graphic, placement, key] : graphics) {
     const Color tint = graphic->color.WithAlpha(graphic->color.a * placement.alpha);
-    painter.setup = {placement.toScreen, tint, graphic->additive, placement.clip};
+    painter.setup = {placement.toDrawn, tint, graphic->additive, placement.clip};
     for (const Hole& hole : holes) {
       if (graphic->masked && hole.Cuts(key)) painter.setup.holes.push_back(hole.rect);
     }

@@ -16,11 +16,13 @@ struct Walk {
 
   void Enter(Node& node, Placement placement, bool seen) const {
     if (!node.IsShown()) return;
-    placement.toScreen = placement.toScreen * node.LocalMatrix();
+    const Affine local = node.LocalMatrix();
+    placement.toScreen = placement.toScreen * local;
+    placement.toDrawn = placement.toDrawn * local * Affine{{node.drawScale, 0}, {0, node.drawScale}};
     placement.z += node.localPosition.z;
     placement.alpha *= node.alpha;
     if (const auto* canvas = node.GetExactly<Canvas>()) {
-      placement.toScreen = ViewOf(canvas->camera) * node.WorldMatrix();
+      placement.toDrawn = placement.toScreen = ViewOf(canvas->camera) * node.WorldMatrix();
       seen = !canvas->camera || canvas->camera->IsLive();
     }
     if (const auto* layer = node.GetExactly<Layer>()) {

@@ -14,6 +14,8 @@ struct Placement {
   float z = 0;
   float alpha = 1;
   int layerDepth = 0;
+  /// `toScreen` with the objects' `drawScale`.
+  Affine toDrawn = toScreen;
 };
 
 /// Back to front. Ties go by tree order.

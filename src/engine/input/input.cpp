@@ -95,6 +95,7 @@ void Input::Type(std::string_view utf8) {
 
 void Input::Dispatch() {
   pressed_keys_.reset();
+  pressed_button_.reset();
   wheel_ = 0;
   typed_.clear();
   for (const Action& happen : std::exchange(queue_, {})) happen();
@@ -104,6 +105,7 @@ PointerEvent Input::EventAt(Vec2 position) const { return {position, position - 
 
 void Input::BeginPress(PointerButton button) {
   Node* pressed = NodeAt(HitMap(), position_);
+  pressed_button_ = button;
   press_ = Press{button, position_, pressed, pressed};
   Tell(pressed, &PointerTarget::OnPress, EventAt(position_));
 }

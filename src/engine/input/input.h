@@ -29,6 +29,7 @@ class Input {
 
   /// Only during the frame in which it went down.
   bool WasPressed(Key key) const { return pressed_keys_[static_cast<size_t>(key)]; }
+  bool WasPressed(PointerButton button) const { return pressed_button_ == button; }
   bool IsHeld(Key key) const { return held_keys_[static_cast<size_t>(key)]; }
   bool IsHeld(PointerButton button) const { return press_ && press_->button == button; }
   Vec2 PointerPosition() const { return position_; }
@@ -59,6 +60,7 @@ class Input {
   std::optional<Press> press_;
   std::bitset<32> held_keys_;
   std::bitset<32> pressed_keys_;
+  std::optional<PointerButton> pressed_button_;
   Vec2 position_{-1};
   float wheel_ = 0;
   std::string typed_;

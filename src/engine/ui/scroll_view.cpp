@@ -2,9 +2,11 @@
 
 #include <cmath>
 
-#include "engine/draw/camera.h"
 #include "engine/draw/graphic.h"
 #include "engine/draw/layer.h"
+#include "engine/draw/placement.h"
+#include "engine/engine.h"
+#include "engine/input/input.h"
 #include "engine/ui/wrap_content.h"
 
 namespace velmorra {
@@ -64,7 +66,8 @@ void ScrollView::Prepare() {
   if (layer_) return;
   layer_ = &node().Require<Layer>();
   home_ = Vec2(node().localPosition) + layer_->clipCentre;
-  backing_ = &node().Add<Collider>();
+  backing_ = node().Get<Collider>();
+  if (!backing_) backing_ = &node().Add<Collider>();
   backing_->depth = kBackingDepth;
   KeepViewInPlace();
 }
@@ -145,10 +148,8 @@ bool ScrollView::OnDragBegin(const PointerEvent& /*event*/) {
 }
 
 void ScrollView::OnDrag(const PointerEvent& event) {
-  const Camera* camera = Camera::Of(node());
-  if (motion_ != Motion::Drag || !camera) return;
-  const Affine toScreen = camera->WorldToScreenMatrix() * node().Parent()->WorldMatrix();
-  pulled_ += toScreen.Inverse().Direction(event.delta)[Axis()];
+  if (motion_ != Motion::Drag) return;
+  pulled_ += LocalToScreen(*node().Parent()).Inverse().Direction(event.delta)[Axis()];
 
   const float within = Clamp(pulled_, give_);
   const float beyond = pulled_ - within;
@@ -182,6 +183,8 @@ void ScrollView::OnLateUpdate() {
 }
 
 void ScrollView::Coast() {
+  // A press catches the view, so that what was pressed stays under the pointer.
+  if (Engine::Get().input().IsHeld(PointerButton::Left)) velocity_ = 0;
   Place(Offset() + velocity_ * kFrame);
   const float within = Clamp(Offset(), ends_);
   velocity_ *= within == Offset() ? kCoastKeep : kOverrunKeep;

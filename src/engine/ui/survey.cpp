@@ -1,8 +1,7 @@
 #include "engine/ui/survey.h"
 
-#include "engine/draw/camera.h"
-#include "engine/draw/layer.h"
-#include "engine/engine.h"
+#include "engine/draw/placement.h"
+#include "engine/input/hit_map.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 
@@ -13,49 +12,18 @@ constexpr float kFaintest = 0.01f;
 /// Where in a button to try, across and down: the middle first, then round it for one that is partly covered.
 constexpr float kProbes[] = {0.5f, 0.15f, 0.85f};
 
-template <class T>
-std::vector<T*> AllLive() {
-  std::vector<T*> live;
-  for (const Node* root : {&Engine::Get().root(), &Engine::Get().lastingRoot()}) {
-    for (T* component : root->GetAllInChildren<T>()) {
-      if (component->IsLive()) live.push_back(component);
-    }
-  }
-  return live;
+/// The part of a local rectangle that the screen's edges and the layers' clips leave.
+Rect Seen(const Rect& local, const Placement& placement) {
+  return placement.toScreen.Bounds(local).Intersection(placement.clip);
 }
 
-/// Empty when no live camera shows the object.
-Rect OnScreen(const Node& node, const Rect& local) {
-  const Camera* camera = Camera::Of(node);
-  return camera && camera->IsLive() ? (camera->WorldToScreenMatrix() * node.WorldMatrix()).Bounds(local)
-                                    : Rect{};
-}
-
-/// What the screen's edges and the layers above the object leave of a rectangle of the screen.
-Rect Clipped(const Node& node, const Rect& rect) {
-  Rect seen = rect.Intersection({Vec2(0), Engine::Get().screenSize});
-  for (const Node* above = &node; above; above = above->Parent()) {
-    const Layer* layer = above->Get<Layer>();
-    if (!layer || layer->clipSize == Vec2(0)) continue;
-    seen = seen.Intersection(OnScreen(*above, Rect::Around(layer->clipCentre, layer->clipSize)));
-  }
-  return seen;
-}
-
-float Opacity(const Graphic& graphic) {
-  float opacity = graphic.color.a;
-  for (const Node* above = &graphic.node(); above; above = above->Parent()) opacity *= above->alpha;
-  return opacity;
-}
-
-std::optional<Vec2> PointOn(Button& button) {
-  const Collider& collider = button.collider();
-  const Rect area = Clipped(button.node(), OnScreen(button.node(), collider.Bounds()));
-  if (!collider.IsLive() || area.Empty()) return std::nullopt;
+std::optional<Vec2> PointOn(const Collider& collider, const Placement& placement, const HitMap& hits) {
+  const Rect area = Seen(collider.Bounds(), placement);
+  if (area.Empty()) return std::nullopt;
   for (const float down : kProbes) {
     for (const float across : kProbes) {
       const Vec2 point = area.min + area.Size() * Vec2(across, down);
-      if (Collider::At(point) == &collider) return point;
+      if (hits.At(point) == &collider) return point;
     }
   }
   return std::nullopt;
@@ -64,19 +32,23 @@ std::optional<Vec2> PointOn(Button& button) {
 }  // namespace
 
 std::vector<ReachableButton> ReachableButtons() {
+  const HitMap hits;
   std::vector<ReachableButton> reachable;
-  for (Button* button : AllLive<Button>()) {
-    if (!button->Responds()) continue;
-    if (const auto point = PointOn(*button)) reachable.push_back({button, *point});
-  }
+  VisitPlaced([&](Node& node, const Placement& placement) {
+    Button* button = node.Get<Button>();
+    if (!button || !button->Responds()) return;
+    if (const auto point = PointOn(button->collider(), placement, hits))
+      reachable.push_back({button, *point});
+  });
   return reachable;
 }
 
 std::vector<Label*> LabelsOnScreen() {
-  std::vector<Label*> labels = AllLive<Label>();
-  std::erase_if(labels, [](const Label* label) {
-    return label->Text().empty() || Opacity(*label) < kFaintest ||
-           Clipped(label->node(), OnScreen(label->node(), label->Layout().bounds)).Empty();
+  std::vector<Label*> labels;
+  VisitPlaced([&](Node& node, const Placement& placement) {
+    Label* label = node.Get<Label>();
+    if (!label || !label->IsEnabled() || placement.alpha * label->color.a < kFaintest) return;
+    if (!Seen(label->Layout().bounds, placement).Empty()) labels.push_back(label);
   });
   return labels;
 }

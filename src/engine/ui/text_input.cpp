@@ -105,7 +105,7 @@ void TextInput::Edit() {
 
 bool TextInput::PressedElsewhere() {
   const Input& input = Engine::Get().input();
-  return input.IsHeld(PointerButton::Left) && Collider::At(input.PointerPosition()) != &collider();
+  return input.WasPressed(PointerButton::Left) && Collider::At(input.PointerPosition()) != &collider();
 }
 
 void TextInput::Show() {
