@@ -1,0 +1,9 @@
+#pragma once
+
+namespace velmorra {
+
+class ComponentRegistry;
+
+void RegisterSpecialsComponents(ComponentRegistry& registry);
+
+}  // namespace velmorra
