@@ -3,6 +3,7 @@
 #include "engine/draw/camera.h"
 #include "engine/draw/layer.h"
 #include "engine/draw/mesh.h"
+#include "engine/draw/movie_player.h"
 #include "engine/draw/particles.h"
 #include "engine/draw/sprite.h"
 #include "engine/input/pointer.h"
@@ -22,6 +23,7 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
   registry.Add<Line>("Line");
   registry.Add<Mask>("Mask");
   registry.Add<Mesh>("Mesh");
+  registry.Add<MoviePlayer>("MoviePlayer");
   registry.Add<ParticleSystem>("ParticleSystem");
   registry.Add<Screen>("Screen");
   registry.Add<Sprite>("Sprite");

@@ -1,0 +1,55 @@
+#include <gmock/gmock.h>
+
+#include "desktop/video/offscreen.h"
+
+namespace velmorra {
+namespace {
+
+using Bytes = std::array<uint8_t, 4>;
+
+constexpr Vec2 kScreen{30, 10};
+
+/// Covers the top half of a third of the screen.
+void AddPatch(DrawList::Batch& batch, int third, Bytes color) {
+  for (const Vec2 corner : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 0), Vec2(1, 1), Vec2(0, 1)}) {
+    batch.vertices.push_back({(corner + Vec2(third, 0)) * Vec2(10, 5), color, corner});
+  }
+}
+
+void ExpectPixel(const Texture& picture, int x, int y, Bytes expected) {
+  for (int channel = 0; channel < 4; ++channel) {
+    EXPECT_NEAR(picture.pixels.at((y * picture.width + x) * 4 + channel), expected[channel], 3)
+        << x << ", " << y;
+  }
+}
+
+class RendererTest : public testing::TestWithParam<const char*> {
+ protected:
+  RendererTest() { SDL_SetHint(SDL_HINT_RENDER_DRIVER, GetParam()); }
+  ~RendererTest() override { SDL_ResetHint(SDL_HINT_RENDER_DRIVER); }
+};
+
+TEST_P(RendererTest, CoversFadesAndAddsLightAndFollowsChangedPixels) {
+  Texture texture{.width = 1, .height = 1, .pixels = {255, 255, 255, 255}};
+  DrawList list{.screenSize = kScreen, .background = Color::Hex(0x000080), .batches = {{&texture}}};
+  AddPatch(list.batches[0], 0, {255, 0, 0, 255});
+  AddPatch(list.batches[0], 1, {128, 0, 0, 128});
+  AddPatch(list.batches[0], 2, {128, 0, 0, 0});
+
+  Offscreen offscreen;
+  const Texture picture = offscreen.renderer().Capture(list, kScreen * 2.f);
+  ExpectPixel(picture, 5, 7, {255, 0, 0, 255});
+  ExpectPixel(picture, 25, 7, {128, 0, 64, 255});
+  ExpectPixel(picture, 45, 7, {128, 0, 128, 255});
+  ExpectPixel(picture, 5, 15, {0, 0, 128, 255});
+
+  texture.pixels = {128, 128, 128, 128};
+  ++texture.revision;
+  ExpectPixel(offscreen.renderer().Capture(list, kScreen * 2.f), 5, 7, {128, 0, 64, 255});
+}
+
+INSTANTIATE_TEST_SUITE_P(Drivers, RendererTest, testing::Values("opengl", "software"),
+                         [](const auto& driver) { return driver.param; });
+
+}  // namespace
+}  // namespace velmorra

@@ -1,0 +1,186 @@
+"""Checks the real executable from outside, as a player and a desktop meet it. Needs an X display: see .ci/run."""
+
+import contextlib
+import ctypes
+import json
+import os
+import shutil
+import signal
+import sqlite3
+import subprocess
+import tempfile
+import time
+import unittest
+from pathlib import Path
+
+BUILD = Path(os.environ.get("BUILD_FOLDER", Path(__file__).parents[2] / "build")).resolve()
+GAME = BUILD / "bin/velmorra"
+SCREEN = (640, 1136)
+PATIENCE = 60
+# Longer than the intro and both logos.
+OPENING_SECONDS = 6
+
+
+def output_of(*command, **options):
+    return subprocess.run([str(part) for part in command], check=True, capture_output=True, text=True,
+                          timeout=PATIENCE, **options).stdout
+
+
+def wait_until(condition, what):
+    deadline = time.monotonic() + PATIENCE
+    while not (result := condition()):
+        if time.monotonic() > deadline:
+            raise AssertionError(f"gave up waiting for {what}")
+        time.sleep(0.1)
+    return result
+
+
+def ask_to_close(window):
+    """Sends what a window manager sends for the close button."""
+
+    class ClientMessage(ctypes.Structure):
+        _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("sent", ctypes.c_int),
+                    ("display", ctypes.c_void_p), ("window", ctypes.c_ulong), ("kind", ctypes.c_ulong),
+                    ("format", ctypes.c_int), ("data", ctypes.c_long * 17)]
+
+    x11 = ctypes.CDLL("libX11.so.6")
+    x11.XOpenDisplay.restype = ctypes.c_void_p
+    display = ctypes.c_void_p(x11.XOpenDisplay(None))
+    message = ClientMessage(type=33, window=int(window), kind=x11.XInternAtom(display, b"WM_PROTOCOLS", 0), format=32)
+    message.data[0] = x11.XInternAtom(display, b"WM_DELETE_WINDOW", 0)
+    x11.XSendEvent(display, ctypes.c_ulong(int(window)), 0, ctypes.c_long(0), ctypes.byref(message))
+    x11.XCloseDisplay(display)
+
+
+def size_of(window):
+    geometry = dict(line.split("=") for line in output_of("xdotool", "getwindowgeometry", "--shell", window).split())
+    return int(geometry["WIDTH"]), int(geometry["HEIGHT"])
+
+
+def playtest(script):
+    output = output_of(BUILD / "bin/velmorra-playtest", "script", input=script)
+    return json.loads(output.splitlines()[-1])
+
+
+def agree_button():
+    """Where the consent screen's button is, in UI units."""
+    wait = f"wait {OPENING_SECONDS}\n"
+    name, = (name for name in playtest(wait + "state")["buttons"] if "agree" in name.lower())
+    return playtest(wait + f"tap {name}")["point"]
+
+
+class WindowTest(unittest.TestCase):
+    def setUp(self):
+        self.folder = Path(self.enterContext(tempfile.TemporaryDirectory()))
+        self.save = self.folder / "velmorra"
+        settings = self.folder / "offline.json"
+        settings.write_text('{"timeServer": "", "daytimeServers": []}')
+        self.options = ["--settings", settings]
+        self.environment = {**os.environ, "XDG_DATA_HOME": str(self.folder), "SDL_AUDIODRIVER": "dummy"}
+        self.environment.pop("WAYLAND_DISPLAY", None)
+
+    def start(self, program=GAME, **environment):
+        """Returns the game and its window."""
+        game = self.enterContext(subprocess.Popen([program, *self.options], env=self.environment | environment,
+                                                  cwd="/", stderr=subprocess.PIPE, text=True))
+        self.addCleanup(game.kill)
+
+        def window():
+            if game.poll() is not None:
+                self.fail("the game ended: " + game.stderr.read())
+            search = ["xdotool", "search", "--all", "--onlyvisible", "--pid", str(game.pid), "--name", "^Velmorra$"]
+            return subprocess.run(search, capture_output=True, text=True).stdout.strip()
+
+        return game, wait_until(window, "the window")
+
+    def stored(self):
+        with contextlib.closing(sqlite3.connect(self.save / "prefs.db")) as store:
+            return dict(store.execute("SELECT key, value FROM prefs"))
+
+    def assert_ends_cleanly(self, game):
+        _, log = game.communicate(timeout=PATIENCE)
+        self.assertEqual(game.returncode, 0, log)
+        self.assertNotIn("error", log)
+        return log
+
+    def assert_refuses(self, reason, *options, program=GAME, **environment):
+        result = subprocess.run([program, *self.options, *options], env=self.environment | environment,
+                                capture_output=True, text=True, timeout=PATIENCE)
+        self.assertEqual(result.returncode, 1)
+        self.assertRegex(result.stderr, rf"\Avelmorra: .*{reason}.*\n\Z")
+
+    def test_help_and_version_need_no_display(self):
+        self.assertIn("--save-dir", output_of(GAME, "--help", env={}))
+        self.assertRegex(output_of(GAME, "--version", env={}), r"^Velmorra \d+\.\d+")
+
+    def test_says_in_one_line_why_it_cannot_start(self):
+        self.assert_refuses("no display", DISPLAY="")
+        self.assert_refuses("display", DISPLAY=":9876")
+        self.assert_refuses("save folder", "--save-dir", "/proc/velmorra")
+        (self.folder / "bin").mkdir()
+        self.assert_refuses("resources are missing", program=shutil.copy(GAME, self.folder / "bin"))
+
+    def test_a_second_copy_leaves_the_first_running(self):
+        game, window = self.start()
+        self.assert_refuses("already running")
+        ask_to_close(window)
+        self.assert_ends_cleanly(game)
+
+    def test_signals_quit_cleanly_even_while_minimised(self):
+        for number in signal.SIGINT, signal.SIGTERM:
+            game, window = self.start()
+            if number == signal.SIGTERM:
+                output_of("xdotool", "windowunmap", "--sync", window)
+            game.send_signal(number)
+            self.assert_ends_cleanly(game)
+
+    def test_runs_with_no_sound_device_and_no_opengl(self):
+        game, _ = self.start(SDL_AUDIODRIVER="none", SDL_RENDER_DRIVER="software")
+        time.sleep(OPENING_SECONDS)
+        game.terminate()
+        self.assertIn("without sound", self.assert_ends_cleanly(game))
+
+    def test_an_installation_runs_wherever_it_is_moved(self):
+        output_of("cmake", "--install", BUILD, "--prefix", self.folder / "first")
+        prefix = (self.folder / "first").rename(self.folder / "second")
+        game, _ = self.start(prefix / "bin/velmorra")
+        game.terminate()
+        self.assert_ends_cleanly(game)
+
+    def test_clicks_land_in_a_letterboxed_window(self):
+        x, y = agree_button()
+        game, window = self.start()
+        width, height = size_of(window)
+        self.assertAlmostEqual(width / height, SCREEN[0] / SCREEN[1], places=2)
+
+        # Half size, with a bar of 340 pixels on either side.
+        output_of("xdotool", "windowmove", window, 0, 0, "windowsize", "--sync", window, 1000, SCREEN[1] // 2)
+
+        def agreed():
+            output_of("xdotool", "mousemove", "--window", window, round(340 + x / 2), round(y / 2), "click", 1)
+            return self.stored().get("agreedprivacy") == 1
+
+        wait_until(agreed, "the click on the agree button")
+        wait_until(lambda: len(self.stored()) > 1, "the game scene")
+        game.terminate()
+        self.assert_ends_cleanly(game)
+
+    def test_a_minimised_game_stands_still(self):
+        self.save.mkdir()
+        output_of("sqlite3", self.save / "prefs.db",
+                  "CREATE TABLE prefs(key TEXT PRIMARY KEY, value); INSERT INTO prefs VALUES('agreedprivacy', 1)")
+        game, window = self.start()
+        output_of("xdotool", "windowunmap", "--sync", window)
+        time.sleep(1)
+        before = self.stored()
+        time.sleep(OPENING_SECONDS)
+        self.assertEqual(self.stored(), before)
+
+        output_of("xdotool", "windowmap", "--sync", window)
+        wait_until(lambda: self.stored() != before, "the game scene")
+        game.terminate()
+        self.assert_ends_cleanly(game)
+
+
+if __name__ == "__main__":
+    unittest.main()
