@@ -121,7 +121,9 @@ struct Stage {
 
   /// Has every cell fed from above.
   void CreateGravity();
-  /// Why the stage cannot be played, starting with the field at fault.
+  /// What contradicts the file format, starting with the field at fault.
+  std::optional<std::string> FindDamage() const;
+  /// Why the stage cannot be played: damage, or something that is still missing.
   std::optional<std::string> FindProblem() const;
 
   void Describe(Fields& f);

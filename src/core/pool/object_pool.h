@@ -42,11 +42,13 @@ class ObjectPool final : public Component {
   struct Pool {
     const Template* source;
     std::vector<Ref<Node>> copies;
+    bool kept = false;
   };
 
   void OnCreate() override { Instance = this; }
 
   Pool& PoolOf(const Template& source);
+  Node& IdleCopy(Pool& pool);
   Node& AddCopy(Pool& pool);
 
   /// In the order of their first use, so that a run repeats whatever the addresses are.

@@ -83,6 +83,9 @@ class GameData {
   /// Changes one plain number or flag and stores it under its key: `data.Set(&GameData::sharechk, true)`.
   void Set(int GameData::*field, int value);
   void Set(bool GameData::*field, bool value);
+  /// Stores a value for the next load, and leaves the field as it is.
+  static void Store(int GameData::*field, int value);
+  static void Store(bool GameData::*field, bool value);
   /// Adds, or takes away, and stores. The balance stays between 0 and the largest int.
   void AddGold(int64_t amount);
   /// The same for a booster, by its index from 0 to 2.
@@ -111,6 +114,8 @@ class GameData {
  private:
   static constexpr std::string_view sd_key = "SSD_";
 
+  void LoadBestStars();
+  void SaveBestStars();
   int CountUp(int stage, int SSD::*total);
 };
 

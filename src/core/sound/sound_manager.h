@@ -24,12 +24,14 @@ class Sound {
   const AudioClip* Clip;
 
  private:
+  static constexpr int64_t kNever = -1;
+
   AudioSource& Start(AudioSource& source, bool loop, float volume, float pitch);
 
   SoundManager* manager_;
   AudioSource* PlayAudio = nullptr;
   /// The frame of the last start. Game time would not do, since it can stand still.
-  int64_t Nowtime = -1;
+  int64_t Nowtime = kNever;
 };
 
 /// Plays effects and music by clip name. The clips are listed in resources/sounds.json.
@@ -73,12 +75,13 @@ class SoundManager final : public Singleton<SoundManager> {
   Sound* FindEffect(std::string_view clip);
   Routine StopWhenOver(Sound* sound, AudioSource* source, std::function<bool()> goesOn);
   Tween FadeMusic(float volume, float seconds);
+  void CancelFade();
   void StartMusic(Sound& track, bool loop, float volume);
   void EndMusic();
 
   Sequence fade_;
-  /// The track that the fade under way leads to.
-  Sound* coming_ = nullptr;
+  /// The current track is fading out to make way for another.
+  bool making_way_ = false;
 };
 
 }  // namespace velmorra
