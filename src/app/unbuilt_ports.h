@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/ports.h"
+#include "core/ui_base.h"
 
 // Ports whose floor is not built yet are connected to these, which do nothing.
 
@@ -51,6 +52,12 @@ class UnbuiltSaleTimers final : public SaleTimerPort {
   void MissionDaySetting() override {}
   void SetSaleTimer(int) override {}
   void RaiseSuperSale() override {}
+};
+
+class UnbuiltScreen final : public UI_Base {
+ public:
+  void StartUI() override {}
+  void EndUI() override {}
 };
 
 template <class T>

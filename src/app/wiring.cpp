@@ -2,6 +2,7 @@
 
 #include "app/unbuilt_ports.h"
 #include "core/components.h"
+#include "engine/scene/template.h"
 
 namespace velmorra {
 namespace {
@@ -18,7 +19,10 @@ void ConnectCore(const GameOptions& options) {
 
 }  // namespace
 
-void RegisterFloors(ComponentRegistry& registry) { RegisterCoreComponents(registry); }
+void RegisterFloors(ComponentRegistry& registry) {
+  RegisterCoreComponents(registry);
+  registry.Add<UnbuiltScreen>("UnbuiltScreen");
+}
 
 void ConnectPorts(const std::string& /*scene*/, Node& /*root*/, const GameOptions& options) {
   ConnectCore(options);

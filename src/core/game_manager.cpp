@@ -87,7 +87,8 @@ void GameManager::SetRewardIndexToNext() {
 }
 
 void GameManager::SetAndSaveAlreadyReachedWorldMap() {
-  if (!std::exchange(IsAlreadyReachedWorldMap, true)) SecurityPrefs::SetBool(IS_ALREADY_REACHED_WORLDMAP, true);
+  if (!std::exchange(IsAlreadyReachedWorldMap, true))
+    SecurityPrefs::SetBool(IS_ALREADY_REACHED_WORLDMAP, true);
 }
 
 // Ad pacing

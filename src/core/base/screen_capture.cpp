@@ -29,8 +29,8 @@ std::string ScreenCapture::getCaptureName() const {
   std::error_code ignored;
   std::filesystem::create_directories(folder, ignored);
   const DateTime::Calendar now = LocalNow().Split();
-  return fmt::format("{}/capture_{:04}-{:02}-{:02}_{:02}-{:02}-{:02}.png", folder, now.year, now.month, now.day,
-                     now.hour, now.minute, now.second);
+  return fmt::format("{}/capture_{:04}-{:02}-{:02}_{:02}-{:02}-{:02}.png", folder, now.year, now.month,
+                     now.day, now.hour, now.minute, now.second);
 }
 
 }  // namespace velmorra

@@ -122,7 +122,9 @@ std::optional<S_TreeData> DataManager::LoadSTreeData(int /*set*/) {
   }
 }
 
-SaveError DataManager::SaveGame(const WorldData& cgd, int set) { return SaveForDevelopment(kWorld, cgd, set); }
+SaveError DataManager::SaveGame(const WorldData& cgd, int set) {
+  return SaveForDevelopment(kWorld, cgd, set);
+}
 
 SaveError DataManager::SaveGame_Mission(int stage, MissionType type) {
   std::optional<WorldData> world = LoadWorld();

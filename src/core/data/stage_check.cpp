@@ -14,14 +14,10 @@ using Problem = std::optional<std::string>;
 constexpr int kMaxDefence = 1000;
 
 constexpr std::pair<std::string_view, Stage::SpawnRows Stage::*> kSpawnRows[] = {
-    {"defaultSpawnLineY", &Stage::defaultSpawnLineY},
-    {"foodSpawnLineY", &Stage::foodSpawnLineY},
-    {"SpiralSpawnLineY", &Stage::SpiralSpawnLineY},
-    {"DonutSpawnLineY", &Stage::DonutSpawnLineY},
-    {"TimeBombSpawnLineY", &Stage::TimeBombSpawnLineY},
-    {"MysterySpawnLineY", &Stage::MysterySpawnLineY},
-    {"ChameleonSpawnLineY", &Stage::ChameleonSpawnLineY},
-    {"KeySpawnLineY", &Stage::KeySpawnLineY},
+    {"defaultSpawnLineY", &Stage::defaultSpawnLineY},     {"foodSpawnLineY", &Stage::foodSpawnLineY},
+    {"SpiralSpawnLineY", &Stage::SpiralSpawnLineY},       {"DonutSpawnLineY", &Stage::DonutSpawnLineY},
+    {"TimeBombSpawnLineY", &Stage::TimeBombSpawnLineY},   {"MysterySpawnLineY", &Stage::MysterySpawnLineY},
+    {"ChameleonSpawnLineY", &Stage::ChameleonSpawnLineY}, {"KeySpawnLineY", &Stage::KeySpawnLineY},
 };
 
 Problem CheckGravity(const Stage& stage) {

@@ -50,7 +50,8 @@ size_t DrawColumn(const Table& table, const std::vector<int>& totals, size_t row
 void DescribeTable(Fields& f, Table& table, size_t columns) {
   f("List_Prob", table);
   for (const std::vector<int>& row : table) {
-    const bool in_range = std::ranges::all_of(row, [](int weight) { return weight >= 0 && weight <= kMaxWeight; });
+    const bool in_range =
+        std::ranges::all_of(row, [](int weight) { return weight >= 0 && weight <= kMaxWeight; });
     if (row.size() > columns || !in_range) {
       f.Fail("a row of \"List_Prob\" takes " + std::to_string(columns) + " weights from 0 to a million");
     }

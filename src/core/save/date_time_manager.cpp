@@ -22,7 +22,9 @@ void Velmorra_DateTimeManager::SetLatestDay(std::string_view strLatestDay) {
   latestDay = DateTime::Parse(strLatestDay).value_or(latestDay);
 }
 
-void Velmorra_DateTimeManager::SaveLatestDay() const { SecurityPrefs::SetString(kKey, latestDay.ToSortable()); }
+void Velmorra_DateTimeManager::SaveLatestDay() const {
+  SecurityPrefs::SetString(kKey, latestDay.ToSortable());
+}
 
 void Velmorra_DateTimeManager::LoadLatestDay() { SetLatestDay(SecurityPrefs::GetString(kKey)); }
 

@@ -56,7 +56,8 @@ int GameData::CountUp(int stage, int SSD::*total) {
 }
 
 int GameData::GetBestStarCount(int stage) {
-  if (!BestStars.contains(stage)) BestStars[stage] = std::clamp(SSD_GetData(stage).BestStartCnt, 0, kMaxStars);
+  if (!BestStars.contains(stage))
+    BestStars[stage] = std::clamp(SSD_GetData(stage).BestStartCnt, 0, kMaxStars);
   return BestStars[stage];
 }
 

@@ -42,7 +42,8 @@ std::string MakeHash(std::string_view text) {
 
 PrefsCipher::PrefsCipher(const Settings::Protection& secrets)
     : _saltForKey(ToBase64(Derive(secrets.namePassPhrase, secrets.salt, blockSize / 8))) {
-  const std::vector<uint8_t> stream = Derive(secrets.valuePassPhrase, secrets.salt, _keys.size() + _iv.size());
+  const std::vector<uint8_t> stream =
+      Derive(secrets.valuePassPhrase, secrets.salt, _keys.size() + _iv.size());
   std::copy_n(stream.begin(), _keys.size(), _keys.begin());
   std::copy_n(stream.begin() + _keys.size(), _iv.size(), _iv.begin());
 }
@@ -66,12 +67,14 @@ std::optional<std::string> PrefsCipher::Decipher(std::string_view stored) const 
 }
 
 std::optional<std::string> PrefsCipher::RunAes(std::string_view input, Direction direction) const {
-  const std::unique_ptr<EVP_CIPHER_CTX, void (*)(EVP_CIPHER_CTX*)> aes(EVP_CIPHER_CTX_new(), EVP_CIPHER_CTX_free);
+  const std::unique_ptr<EVP_CIPHER_CTX, void (*)(EVP_CIPHER_CTX*)> aes(EVP_CIPHER_CTX_new(),
+                                                                       EVP_CIPHER_CTX_free);
   std::vector<uint8_t> output(input.size() + blockSize / 8);
   int body = 0;
   int tail = 0;
   if (!EVP_CipherInit_ex(aes.get(), EVP_aes_256_cbc(), nullptr, _keys.data(), _iv.data(), direction) ||
-      !EVP_CipherUpdate(aes.get(), output.data(), &body, BytesOf(input).data(), static_cast<int>(input.size())) ||
+      !EVP_CipherUpdate(aes.get(), output.data(), &body, BytesOf(input).data(),
+                        static_cast<int>(input.size())) ||
       !EVP_CipherFinal_ex(aes.get(), output.data() + body, &tail)) {
     return std::nullopt;
   }

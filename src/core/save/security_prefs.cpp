@@ -47,13 +47,17 @@ bool Spells(std::string_view text, std::string_view lowerCase) {
 
 }  // namespace
 
-void SecurityPrefs::SetLong(std::string_view key, int64_t value) { SetSecurityValue(key, std::to_string(value)); }
+void SecurityPrefs::SetLong(std::string_view key, int64_t value) {
+  SetSecurityValue(key, std::to_string(value));
+}
 
 void SecurityPrefs::SetFloat(std::string_view key, float value) {
   SetSecurityValue(key, fmt::format("{:.7G}", value));
 }
 
-void SecurityPrefs::SetBool(std::string_view key, bool value) { SetSecurityValue(key, value ? "True" : "False"); }
+void SecurityPrefs::SetBool(std::string_view key, bool value) {
+  SetSecurityValue(key, value ? "True" : "False");
+}
 
 std::string SecurityPrefs::GetString(std::string_view key, std::string_view defaultValue) {
   const std::string& value = GetSecurityValue(key);

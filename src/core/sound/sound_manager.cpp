@@ -58,7 +58,8 @@ void SoundManager::PlayEffect(std::string_view clip, bool loop, float volume,
                               std::function<bool()> autoCancleCondition, float pitch) {
   Sound* sound = isEffect ? FindEffect(clip) : nullptr;
   AudioSource* source = sound ? sound->Play(loop, volume, pitch) : nullptr;
-  if (source && autoCancleCondition) StartRoutine(StopWhenOver(sound, source, std::move(autoCancleCondition)));
+  if (source && autoCancleCondition)
+    StartRoutine(StopWhenOver(sound, source, std::move(autoCancleCondition)));
 }
 
 Routine SoundManager::StopWhenOver(Sound* sound, AudioSource* source, std::function<bool()> goesOn) {

@@ -14,8 +14,9 @@ template <class T>
 bool LoadLevels(std::string_view name, std::vector<MyGardenPlantData>& plants,
                 std::vector<T> MyGardenPlantData::*levels) {
   size_t plant = 0;
-  return ForEachTableLine(
-      name, [&](TableLine& line) { return plant < plants.size() && line.ReadLevels(plants[plant++].*levels); });
+  return ForEachTableLine(name, [&](TableLine& line) {
+    return plant < plants.size() && line.ReadLevels(plants[plant++].*levels);
+  });
 }
 
 }  // namespace
@@ -61,8 +62,9 @@ void TableDataManager::Load_Cp() {
 
 void TableDataManager::Load_FreeCoinReward() {
   using R = FreeReward;
-  ErrorUnless(LoadTable("11_freecoin", m_FreeRewardlist, &R::index, &R::cooltime, &R::type, &R::kind, &R::reward),
-              "Load_FreeCoinReward error");
+  ErrorUnless(
+      LoadTable("11_freecoin", m_FreeRewardlist, &R::index, &R::cooltime, &R::type, &R::kind, &R::reward),
+      "Load_FreeCoinReward error");
 }
 
 void TableDataManager::Load_PackageItem() {
@@ -73,8 +75,9 @@ void TableDataManager::Load_PackageItem() {
 
 void TableDataManager::Load_FreeBoxReward() {
   using R = FreeBox;
-  ErrorUnless(LoadTable("13_freeBox", m_FreeBoxlist, &R::index, &R::type, &R::kind, &R::reward, &R::rate1, &R::rate2),
-              "Load_FreeBoxReward error");
+  ErrorUnless(
+      LoadTable("13_freeBox", m_FreeBoxlist, &R::index, &R::type, &R::kind, &R::reward, &R::rate1, &R::rate2),
+      "Load_FreeBoxReward error");
 }
 
 void TableDataManager::Load_DailyGift() {

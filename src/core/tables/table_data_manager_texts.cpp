@@ -40,7 +40,8 @@ std::optional<Language> TableDataManager::LanguageOf(std::string_view code) {
 }
 
 Language TableDataManager::StoredLanguage() {
-  return OrEnglish(static_cast<Language>(SecurityPrefs::GetInt(kLanguageKey, static_cast<int>(Language::EN))));
+  return OrEnglish(
+      static_cast<Language>(SecurityPrefs::GetInt(kLanguageKey, static_cast<int>(Language::EN))));
 }
 
 void TableDataManager::LocalTextSetting(std::string_view getlanguagetype) {
