@@ -56,7 +56,7 @@ void GameManager::LoadTexts() const {
   if (GameData.GamePlayFirst) {
     tables.LocalTextSetting(corePorts.device->GetLanguage());
   } else {
-    tables.currentLanguage = TableDataManager::StoredLanguage();
+    tables.UseLanguage(TableDataManager::StoredLanguage());
   }
   tables.Load_LocalizingTable();
 }

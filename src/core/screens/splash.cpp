@@ -21,8 +21,8 @@ bool HasAgreed() { return Prefs::Get().GetInt(kAgreedKey) == 1; }
 void LoadTextsForDevice() {
   TableDataManager& tables = *TableDataManager::Instance;
   if (!tables.m_LocalizingData.empty()) return;
-  tables.currentLanguage =
-      TableDataManager::LanguageOf(corePorts.device->GetLanguage()).value_or(tables.currentLanguage);
+  tables.UseLanguage(
+      TableDataManager::LanguageOf(corePorts.device->GetLanguage()).value_or(tables.currentLanguage));
   tables.Load_LocalizingTable();
 }
 

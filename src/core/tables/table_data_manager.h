@@ -22,6 +22,8 @@ class TableDataManager final : public Singleton<TableDataManager> {
   void LocalTextSetting(std::string_view getlanguagetype);
   /// Also stores it. Texts on screen stay as they are.
   void SetCurrentLanguage(Language language);
+  /// Switches the texts and the typefaces without storing the choice.
+  void UseLanguage(Language language);
   /// A missing text logs an error and reads "NULL Data".
   const std::string& GetLocalizeText(int nIndex) const;
   bool HasText(int nIndex) const { return text_rows_.contains(nIndex); }

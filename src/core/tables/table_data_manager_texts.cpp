@@ -1,6 +1,7 @@
 #include "core/save/security_prefs.h"
 #include "core/tables/table_data_manager.h"
 #include "core/tables/table_line.h"
+#include "engine/text/font.h"
 
 namespace velmorra {
 namespace {
@@ -48,8 +49,13 @@ void TableDataManager::LocalTextSetting(std::string_view getlanguagetype) {
   if (const std::optional<Language> language = LanguageOf(getlanguagetype)) SetCurrentLanguage(*language);
 }
 
-void TableDataManager::SetCurrentLanguage(Language language) {
+void TableDataManager::UseLanguage(Language language) {
   currentLanguage = language;
+  Font::language = kLanguages[static_cast<size_t>(OrEnglish(language))].code;
+}
+
+void TableDataManager::SetCurrentLanguage(Language language) {
+  UseLanguage(language);
   SecurityPrefs::SetInt(kLanguageKey, static_cast<int>(language));
 }
 

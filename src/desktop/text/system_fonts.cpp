@@ -25,7 +25,7 @@ bool BelongsTo(const FcPattern& face, const FcChar8* family) {
   return false;
 }
 
-std::optional<FaceFile> LocateBold(const std::string& family) {
+std::optional<FaceFile> LocateBold(FcConfig* config, const std::string& family) {
   const auto* name = reinterpret_cast<const FcChar8*>(family.c_str());
   const Pattern wish(FcPatternCreate(), FcPatternDestroy);
   FcPatternAddString(wish.get(), FC_FAMILY, name);
@@ -33,7 +33,7 @@ std::optional<FaceFile> LocateBold(const std::string& family) {
   FcDefaultSubstitute(wish.get());
 
   FcResult result{};
-  const Pattern match(FcFontMatch(nullptr, wish.get(), &result), FcPatternDestroy);
+  const Pattern match(FcFontMatch(config, wish.get(), &result), FcPatternDestroy);
   // There is always a nearest match, even when it is of quite another family.
   if (!match || !BelongsTo(*match, name)) return std::nullopt;
 
@@ -49,7 +49,9 @@ std::optional<FaceFile> LocateBold(const std::string& family) {
 Typeface* SystemFonts::Find(const std::string& family) {
   const auto [place, isNew] = faces_.try_emplace(family);
   if (isNew) {
-    if (const auto file = LocateBold(family)) place->second = OpenTypeface(file->path, file->index);
+    if (!config_) config_.reset(FcInitLoadConfigAndFonts(), FcConfigDestroy);
+    const auto file = LocateBold(config_.get(), family);
+    if (file) place->second = OpenTypeface(file->path, file->index);
     if (!place->second) Log::Warning("The font family \"" + family + "\" is not installed.");
   }
   return place->second.get();

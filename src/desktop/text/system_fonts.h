@@ -5,6 +5,8 @@
 
 #include "engine/text/font_source.h"
 
+struct _FcConfig;
+
 namespace velmorra {
 
 /// The fonts installed on the machine, found through fontconfig. Needs no display, and opens nothing until it
@@ -14,6 +16,7 @@ class SystemFonts final : public FontSource {
   Typeface* Find(const std::string& family) override;
 
  private:
+  std::shared_ptr<_FcConfig> config_;
   std::map<std::string, std::unique_ptr<Typeface>> faces_;
 };
 

@@ -80,8 +80,17 @@ void Label::SetText(std::string_view text) {
 }
 
 TextFormat Label::Format() const {
-  return {font,          Font::language, fontSize, size,   pivot, align,
-          verticalAlign, lineHeight,     wrap,     shrink, markup};
+  return {.font = font,
+          .language = Font::language,
+          .fontSize = fontSize,
+          .box = size,
+          .pivot = pivot,
+          .align = align,
+          .verticalAlign = verticalAlign,
+          .lineHeight = lineHeight,
+          .wrap = wrap,
+          .shrink = shrink,
+          .markup = markup};
 }
 
 bool Label::HasChanged() const { return stale_ || format_ != Format(); }
