@@ -41,6 +41,7 @@ void Settings::Describe(Fields& f) {
   f("prefs", prefs);
   f("links", links);
   f("leaderboards", leaderboards)("achievements", achievements);
+  f("services", services);
 }
 
 Settings Settings::Shipped() {

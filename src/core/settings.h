@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "core/service_settings.h"
+
 namespace velmorra {
 
 class Fields;
@@ -58,6 +60,7 @@ struct Settings {
   Links links;
   Leaderboards leaderboards;
   Achievements achievements;
+  ServiceSettings services;
 
   void Describe(Fields& f);
 

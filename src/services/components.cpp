@@ -2,6 +2,7 @@
 
 #include "engine/scene/template.h"
 #include "services/ads/ad_manager.h"
+#include "services/ads/ad_mark.h"
 #include "services/ads/admob_manager.h"
 #include "services/ads/admob_native_ad_ui.h"
 #include "services/ads/fan_manager.h"
@@ -20,6 +21,7 @@ void RegisterServicesComponents(ComponentRegistry& registry) {
   registry.Add<AdManager>("AdManager");
   registry.Add<AdMob_Manager>("AdMob_Manager");
   registry.Add<Admob_NativeAdUI>("Admob_NativeAdUI");
+  registry.Add<AdMark>("AdMark");
   registry.Add<FANManager>("FANManager");
   registry.Add<VideoAds_Manager>("VideoAds_Manager");
   registry.Add<FirebaseManager>("FirebaseManager");

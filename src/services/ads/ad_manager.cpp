@@ -51,7 +51,7 @@ bool AdManager::ShowRewardedVideo(RewardVideoPlace place, Action callback) {
 
 AdBase* AdManager::ChooseAdapter(RewardVideoPlace place) {
   if (!AdManagers.empty() && AdManagers[ShowIndex]->IsAdReady(place)) return AdManagers[ShowIndex];
-  for (int index = 0; AdBase* adapter : AdManagers) {
+  for (int index = 0; AdBase * adapter : AdManagers) {
     Debug::Log("{}. IsAdReady : {} / adType: {}", index++, adapter->IsAdReady(place) ? "True" : "False",
                adapter->ClassName());
     if (adapter->IsAdReady(place)) return adapter;

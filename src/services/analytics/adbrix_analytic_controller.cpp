@@ -11,7 +11,9 @@ void AdbrixAnalyticController::OnCreate() {
 }
 
 void AdbrixAnalyticController::Login(const std::string& user_id) { sdks.marketing->Login(user_id); }
-void AdbrixAnalyticController::CompletedStage(const std::string& stage) { sdks.marketing->StageCleared(stage); }
+void AdbrixAnalyticController::CompletedStage(const std::string& stage) {
+  sdks.marketing->StageCleared(stage);
+}
 void AdbrixAnalyticController::CompletedTutorial() { sdks.marketing->TutorialCompleted(0); }
 
 }  // namespace velmorra

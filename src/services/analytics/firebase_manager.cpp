@@ -47,7 +47,8 @@ void FirebaseManager::LogScreen(const std::string& log, int stage) {
   sdks.firebase->SetCurrentScreen(log, stage == kNoStage ? "" : Category(stage));
 }
 
-void FirebaseManager::LogEvent(const std::string& eventCategory, const std::string& eventLabel, int64_t value) {
+void FirebaseManager::LogEvent(const std::string& eventCategory, const std::string& eventLabel,
+                               int64_t value) {
   sdks.firebase->LogEvent(eventCategory, eventLabel, value);
 }
 
@@ -69,11 +70,15 @@ void FirebaseManager::LogCashItem(int stage, const std::string& label, const std
   Attribute(Action_CashItem, {"stage", to_string(stage), "type", type, "count", to_string(usecnt)});
 }
 
-void FirebaseManager::LogEvent_PlayTime(int stage, int playtime) { LogStageValue(stage, "PlayTime", playtime); }
+void FirebaseManager::LogEvent_PlayTime(int stage, int playtime) {
+  LogStageValue(stage, "PlayTime", playtime);
+}
 void FirebaseManager::LogEvent_Score(int stage, int score) { LogStageValue(stage, "StageScore", score); }
 void FirebaseManager::LogEvent_Star(int stage, int starcnt) { LogStageValue(stage, "StarCount", starcnt); }
 
-void FirebaseManager::LogEvent_RemainMove(int stage, int movecnt) { LogStageValue(stage, "MoveRemain", movecnt); }
+void FirebaseManager::LogEvent_RemainMove(int stage, int movecnt) {
+  LogStageValue(stage, "MoveRemain", movecnt);
+}
 
 void FirebaseManager::LogEvent_Play(int stage, int playcnt) {
   LogEvent(Category(stage), "PlayCount_" + to_string(playcnt), playcnt == 1 ? 1 : 2);
@@ -88,11 +93,17 @@ void FirebaseManager::LogEvent_Fail(int stage, int failcnt, int playcnt) {
   LogOutcome(stage, "FailCount", failcnt, playcnt);
 }
 
-void FirebaseManager::LogEvent_CashItem_H(int stage, int usecnt) { LogCashItem(stage, "CashItem_H", "item1", usecnt); }
+void FirebaseManager::LogEvent_CashItem_H(int stage, int usecnt) {
+  LogCashItem(stage, "CashItem_H", "item1", usecnt);
+}
 
-void FirebaseManager::LogEvent_CashItem_B(int stage, int usecnt) { LogCashItem(stage, "CashItem_B", "item2", usecnt); }
+void FirebaseManager::LogEvent_CashItem_B(int stage, int usecnt) {
+  LogCashItem(stage, "CashItem_B", "item2", usecnt);
+}
 
-void FirebaseManager::LogEvent_CashItem_L(int stage, int usecnt) { LogCashItem(stage, "CashItem_L", "item3", usecnt); }
+void FirebaseManager::LogEvent_CashItem_L(int stage, int usecnt) {
+  LogCashItem(stage, "CashItem_L", "item3", usecnt);
+}
 
 void FirebaseManager::LogEvent_Continue(int stage, int usecnt) {
   LogEvent(Category(stage), "CountineCount", usecnt);
@@ -114,7 +125,9 @@ void FirebaseManager::LogEvent_GDPR(int stage, const std::string& countryCode) {
   Attribute("GDPR_Click", {"countryCode", countryCode});
 }
 
-void FirebaseManager::LogEvent_CashItem_UseClear(int stage) { LogEvent(Category(stage), "CashItem_UseClear", 1); }
+void FirebaseManager::LogEvent_CashItem_UseClear(int stage) {
+  LogEvent(Category(stage), "CashItem_UseClear", 1);
+}
 
 void FirebaseManager::LogEvent_CashItem_NotUseClear(int stage) {
   LogEvent(Category(stage), "CashItem_NotUseClear", 1);
@@ -133,7 +146,9 @@ void FirebaseManager::LogEvent_GardenFirstWateringADShow() { Attribute("g_n_wate
 void FirebaseManager::LogEvent_OpenGardenYesterday() { Attribute("g_first_open"); }
 void FirebaseManager::LogEvent_GardenCollectPopupOpen() { Attribute("g_collectpopup"); }
 
-void FirebaseManager::LogEvent_GardenTutorial(int page) { Attribute("g_tutorial", {"page", to_string(page)}); }
+void FirebaseManager::LogEvent_GardenTutorial(int page) {
+  Attribute("g_tutorial", {"page", to_string(page)});
+}
 
 void FirebaseManager::LogEvent_GardenFirstOpen() {
   Attribute("g_n_enter", {"stage", to_string(corePorts.stageList->GetHighestLevel())});

@@ -33,7 +33,8 @@ std::string_view BadMember(const GameData& data) {
   const auto isStage = [](int64_t stage) { return Within(stage, 0, GameData::kLastMapStage); };
 
   const std::pair<std::string_view, bool> checks[] = {
-      {"BestStartData", isStage(std::ssize(data.BestStartData)) && std::ranges::all_of(data.BestStartData, isStars)},
+      {"BestStartData",
+       isStage(std::ssize(data.BestStartData)) && std::ranges::all_of(data.BestStartData, isStars)},
       {"MyGold", data.MyGold >= 0},
       {"MyStar", Within(data.MyStar, 0, GameData::kMaxStars * GameData::kLastMapStage)},
       {"MyItemCnt", std::ranges::all_of(data.MyItemCnt, [](int count) { return count >= 0; })},

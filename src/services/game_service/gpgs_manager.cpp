@@ -34,7 +34,8 @@ const Picture* GPGS_Manager::GetImageGPGS() const { return UserOrNobody().image;
 
 void GPGS_Manager::LoginGPGS() {
   if (IsSignedIn()) return;
-  sdks.games->Authenticate([this](bool result, const std::string& message) { LoginCallBackGPGS(result, message); });
+  sdks.games->Authenticate(
+      [this](bool result, const std::string& message) { LoginCallBackGPGS(result, message); });
 }
 
 void GPGS_Manager::LogoutGPGS() {
@@ -52,7 +53,8 @@ void GPGS_Manager::LoginCallBackGPGS(bool result, const std::string& message) {
     SecurityPrefs::SetInt("Login", 1);
     AdbrixAnalyticController::Instance->Login(GetIDGPGS());
     OpenScreenAskedFor();
-    if (m_SaveGameChk != SaveGameType::None) OpenSavedGame(kSavedGame, m_SaveGameChk, true, LoadingType::Circle);
+    if (m_SaveGameChk != SaveGameType::None)
+      OpenSavedGame(kSavedGame, m_SaveGameChk, true, LoadingType::Circle);
   } else {
     Debug::Log("Failed GPGS Login: {}", message);
   }

@@ -43,7 +43,8 @@ void ReplaceProgress(GameData loaded) {
 
 }  // namespace
 
-void GPGS_Manager::OpenSavedGame(const std::string& filename, SaveGameType type, bool login, LoadingType loading) {
+void GPGS_Manager::OpenSavedGame(const std::string& filename, SaveGameType type, bool login,
+                                 LoadingType loading) {
   if (!IsSignedIn()) {
     if (!login) return;
     m_SaveGameChk = type;
@@ -80,7 +81,8 @@ void GPGS_Manager::OnSavedGameOpenedToSave(std::optional<SavedGame> game) {
 void GPGS_Manager::SaveGameData(SavedGame game, std::string data) {
   game.playedSeconds = NextPlayedSeconds(game);
   game.description = "Saved game at " + LocalNow().ToSlashed();
-  sdks.games->SavedGames().Commit(game, std::move(data), [this](bool success) { OnSavedGameWritten(success); });
+  sdks.games->SavedGames().Commit(game, std::move(data),
+                                  [this](bool success) { OnSavedGameWritten(success); });
 }
 
 void GPGS_Manager::OnSavedGameWritten(bool success) {

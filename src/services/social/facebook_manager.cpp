@@ -49,7 +49,9 @@ void FaceBook_Manager::ShareCallback(const SocialSdk::Result& result) {
   }
 }
 
-bool FaceBook_Manager::isLoggedIn() { return sdks.social->IsInitialized() && sdks.social->CurrentAccessToken(); }
+bool FaceBook_Manager::isLoggedIn() {
+  return sdks.social->IsInitialized() && sdks.social->CurrentAccessToken();
+}
 
 void FaceBook_Manager::FBLogin(std::function<void(bool, const std::string&)> onComplete) {
   const auto done = [onComplete = std::move(onComplete)](const SocialSdk::Result& result) {

@@ -10,7 +10,8 @@
 
 namespace velmorra {
 
-void GeneralShare::shareImageWithText(const std::string& title, const std::string& text, const Texture& picture) {
+void GeneralShare::shareImageWithText(const std::string& title, const std::string& text,
+                                      const Texture& picture) {
   Host& host = Engine::Get().host();
   const std::string path = host.PlayerFolder() + "/ShareImage.png";
   if (!host.SavePng(picture, path)) return Debug::LogError("[GeneralShare] cannot write {}", path);
@@ -21,7 +22,8 @@ void GeneralShare::ShareAndroidText(const std::string& title, const std::string&
   sdks.activity->startActivity({"text/plain", title, title, text, {}});
 }
 
-void GeneralShare::ShareAndroidImageWithText(const std::string& path, const std::string& title, const std::string& text) {
+void GeneralShare::ShareAndroidImageWithText(const std::string& path, const std::string& title,
+                                             const std::string& text) {
   std::error_code error;
   Debug::Log("[GeneralShare] File exist : {}", std::filesystem::exists(path, error) ? "True" : "False");
   Debug::Log("[GeneralShare] file path : {}", path);

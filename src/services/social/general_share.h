@@ -15,7 +15,8 @@ class GeneralShare final : public Component {
 
  private:
   static void ShareAndroidText(const std::string& title, const std::string& text);
-  static void ShareAndroidImageWithText(const std::string& path, const std::string& title, const std::string& text);
+  static void ShareAndroidImageWithText(const std::string& path, const std::string& title,
+                                        const std::string& text);
 };
 
 }  // namespace velmorra
