@@ -57,16 +57,11 @@ def size_of(window):
     return int(geometry["WIDTH"]), int(geometry["HEIGHT"])
 
 
-def playtest(script):
-    output = output_of(BUILD / "bin/velmorra-playtest", "script", input=script)
-    return json.loads(output.splitlines()[-1])
-
-
 def agree_button():
     """Where the consent screen's button is, in UI units."""
-    wait = f"wait {OPENING_SECONDS}\n"
-    name, = (name for name in playtest(wait + "state")["buttons"] if "agree" in name.lower())
-    return playtest(wait + f"tap {name}")["point"]
+    script = f"wait {OPENING_SECONDS}\ntap logo/Agree\n"
+    replies = output_of(BUILD / "bin/velmorra-playtest", "script", input=script).splitlines()
+    return json.loads(replies[-1])["point"]
 
 
 class WindowTest(unittest.TestCase):

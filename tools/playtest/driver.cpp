@@ -35,7 +35,9 @@ void Driver::Quit() {
 
 void Driver::Kill() {
   running_ = false;
+  host_->dropsWrites = true;
   game_.reset();
+  host_->dropsWrites = false;
 }
 
 void Driver::Restart() {

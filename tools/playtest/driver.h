@@ -33,7 +33,7 @@ class Driver {
   void Launch(const std::function<void()>& prepare = {});
   /// Quits as closing the window does. The last scene can still be looked at.
   void Quit();
-  /// Ends the game with no notice, as a kill does.
+  /// Ends the game as a kill does: the store keeps what the last frame left.
   void Kill();
   /// Quits, and launches on the same save folder and clock.
   void Restart();

@@ -10,11 +10,12 @@ class Renderer;
 namespace velmorra::playtest {
 
 /// The desktop without a window or sound, on a clock that moves only when told. Its zone is UTC.
-class HeadlessHost final : public DesktopHost {
+class HeadlessHost final : public DesktopHost, private StoreBackend {
  public:
   HeadlessHost(const std::filesystem::path& saveFolder, DateTime now);
   ~HeadlessHost() override;
 
+  StoreBackend& Store() override { return *this; }
   DateTime LocalNow() override { return now; }
   int UtcOffsetSeconds() override { return 0; }
   Display GetDisplay() override { return {}; }
@@ -29,8 +30,15 @@ class HeadlessHost final : public DesktopHost {
 
   DateTime now;
   std::vector<std::string> openedLinks;
+  /// While set, what the game writes is lost, as it is for a process that was killed.
+  bool dropsWrites = false;
 
  private:
+  PrefMap Load() override { return DesktopHost::Store().Load(); }
+  std::optional<std::string> Commit(const Changes& changes, bool durable) override {
+    return dropsWrites ? std::nullopt : DesktopHost::Store().Commit(changes, durable);
+  }
+
   std::unique_ptr<Offscreen> offscreen_;
 };
 
