@@ -27,6 +27,8 @@ void Settings::Protection::Describe(Fields& f) {
 void Settings::Links::Describe(Fields& f) {
   f("privacyPolicy", privacyPolicy)("termsOfService", termsOfService);
   f("storePage", storePage)("share", share)("supportMail", supportMail);
+  f("community", community)("news", news)("moreGames", moreGames)("promotedGame", promotedGame);
+  f("feedDialog", feedDialog)("socialAppId", socialAppId);
 }
 
 void Settings::Leaderboards::Describe(Fields& f) { f("score", score)("stage", stage)("star", star); }

@@ -29,6 +29,15 @@ struct Settings {
     std::string share;
     /// An address, not a link.
     std::string supportMail;
+    /// The developer's pages on two social networks.
+    std::string community;
+    std::string news;
+    /// The store's list of the publisher's games, and the one that the quit popup promotes.
+    std::string moreGames;
+    std::string promotedGame;
+    /// A social network's dialog for sharing, and the game's id there.
+    std::string feedDialog;
+    std::string socialAppId;
 
     void Describe(Fields& f);
   };

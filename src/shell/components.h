@@ -1,0 +1,9 @@
+#pragma once
+
+namespace velmorra {
+
+class ComponentRegistry;
+
+void RegisterShellComponents(ComponentRegistry& registry);
+
+}  // namespace velmorra

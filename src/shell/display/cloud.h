@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace velmorra {
+
+/// Two or three clouds that drift across the map, once.
+class Cloud final : public Component {
+ public:
+  void Describe(Fields& f) override { f("cloudlist", cloudlist); }
+
+  std::array<Node*, 3> cloudlist{};
+  /// 1 drifts to the right, 0 to the left.
+  int dir = 0;
+  Vec3 startpos{0};
+
+ private:
+  void OnCreate() override;
+  void OnUpdate() override;
+
+  float movegab = 0;
+  int frames_left_ = 0;
+};
+
+}  // namespace velmorra

@@ -1,0 +1,69 @@
+#include "shell/options/switches.h"
+
+#include "engine/ui/button.h"
+#include "shell/shortcuts.h"
+#include "shell/timers/time_manager.h"
+
+namespace velmorra {
+namespace {
+
+struct Switch {
+  std::string_view name;
+  void (*toggle)();
+  bool (*isOn)();
+};
+
+bool NotificationsAreOn() {
+  TimeManager::Instance->optionSetting();
+  return TimeManager::Instance->notification == 1;
+}
+
+constexpr Switch kSwitches[] = {
+    {"Music", BGSoundSetting, [] { return SoundManager::Instance->isBGM; }},
+    {"Sound", EffectSoundSetting, [] { return SoundManager::Instance->isEffect; }},
+    {"Notifications", NotificationSetting, NotificationsAreOn},
+};
+
+}  // namespace
+
+void EffectSoundSetting() {
+  const bool on = !Progress().Effect_Snd;
+  Progress().Set(&GameData::Effect_Snd, on);
+  SoundManager::Instance->isEffect = on;
+  PlaySound("button_click");
+}
+
+void BGSoundSetting() {
+  const bool on = !Progress().Bg_Snd;
+  Progress().Set(&GameData::Bg_Snd, on);
+  SoundManager& sound = *SoundManager::Instance;
+  sound.isBGM = on;
+  PlaySound("button_click");
+  if (on) {
+    sound.PlayBGM("intro_bgm");
+  } else {
+    sound.StopBGM();
+  }
+}
+
+void NotificationSetting() {
+  const int stored = Progress().Notification;
+  if (stored != 0 && stored != 1) return;
+  Progress().Set(&GameData::Notification, 1 - stored);
+  PlaySound("button_click");
+}
+
+void BindSwitches(Component& owner) {
+  for (const Switch& option : kSwitches) {
+    OnClick(owner, option.name, [&owner, &option] {
+      option.toggle();
+      ShowSwitches(owner);
+    });
+  }
+}
+
+void ShowSwitches(const Component& owner) {
+  for (const Switch& option : kSwitches) owner.Child(option.name).Child("Off").SetActive(!option.isOn());
+}
+
+}  // namespace velmorra

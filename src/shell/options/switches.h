@@ -1,0 +1,18 @@
+#pragma once
+
+// The player's three switches, which the map's menu and the options popup both carry. Each is a copy of
+// "UI/Parts/Switch" named "Music", "Sound" or "Notifications".
+
+namespace velmorra {
+
+class Component;
+
+void EffectSoundSetting();
+void BGSoundSetting();
+void NotificationSetting();
+
+void BindSwitches(Component& owner);
+/// Marks the switches that are off.
+void ShowSwitches(const Component& owner);
+
+}  // namespace velmorra

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "shell/popups/base_dialog.h"
+
+namespace velmorra {
+
+/// Asks whether to leave the game.
+class GameQuitPop final : public BackBaseDialog {
+ public:
+  void OnInit() override;
+  void BackButtonClick() override { KeepPlay(); }
+  void GameQuit();
+  void KeepPlay();
+  void OnPromoBannerClicked();
+
+ private:
+  void OnCreate() override;
+};
+
+}  // namespace velmorra

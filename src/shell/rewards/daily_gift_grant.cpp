@@ -1,0 +1,49 @@
+// The popup manager's part in the daily gift.
+
+#include "shell/map/world_map_ui.h"
+#include "shell/popups/dialog_manager.h"
+#include "shell/rewards/daily_gift_pop.h"
+#include "shell/rewards/reward_pictures.h"
+#include "shell/shortcuts.h"
+
+namespace velmorra {
+namespace {
+
+constexpr float kSecondRewardDelay = 0.6f;
+
+/// The map's animations take the input lock and release it, so a reward without one never holds it.
+void Grant(int type, const std::string& name, int amount) {
+  if (type == DailyGiftPop::kGold) return WorldMapUI::instance->GoldSetting(amount);
+  const int slot = DialogManager::GetItemIdxFromGameData(name);
+  if (type != DailyGiftPop::kBooster || slot < 0) return;
+  Progress().AddItem(slot, amount);
+  WorldMapUI::instance->ShowAddItemAnimation(name);
+}
+
+}  // namespace
+
+int DialogManager::GetItemIdxFromGameData(std::string_view itemName) {
+  for (int slot = 0; slot < GameData::kBoosterCount; ++slot) {
+    if (itemName == BoosterPictureName(slot)) return slot;
+  }
+  return -1;
+}
+
+bool DialogManager::GetDailyGift(bool isAdReward) {
+  const auto* popup = GetDialog<DailyGiftPop>(DialogIds::DailyGiftPopup);
+  if (!popup || !std::exchange(GameManager::Instance->isNewDailyGift, false)) return false;
+  const DailyGift& gift = Tables().m_DailyGifts.at(popup->NewGiftIdx);
+  const int rate = isAdReward ? 2 : 1;
+  Grant(gift.type1, gift.name1, gift.reward1 * rate);
+  if (gift.type2 > DailyGiftPop::kNothing) StartRoutine(GetNextDailyGiftRoutine(gift, rate));
+  return true;
+}
+
+Routine DialogManager::GetNextDailyGiftRoutine(DailyGift gift, int rewardRate) {
+  // Held in a hook, so that quitting meanwhile still pays it.
+  second_daily_reward_ = [gift, rewardRate] { Grant(gift.type2, gift.name2, gift.reward2 * rewardRate); };
+  co_await Seconds(kSecondRewardDelay);
+  RunOnce(second_daily_reward_);
+}
+
+}  // namespace velmorra

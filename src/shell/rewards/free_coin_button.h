@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace velmorra {
+
+/// The look of a button that pays for a video: it glows when ready and shows its cooldown while it waits.
+class FreeCoinButton final : public Component {
+ public:
+  void SetReady(bool ready);
+  void SetRemainTimeText(std::string_view text);
+
+ private:
+  void OnShown() override { SetReady(ready_); }
+
+  bool ready_ = false;
+};
+
+}  // namespace velmorra

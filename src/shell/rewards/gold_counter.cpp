@@ -1,0 +1,75 @@
+#include "shell/rewards/gold_counter.h"
+
+#include "engine/ui/label.h"
+#include "shell/display/number_text.h"
+#include "shell/rewards/gold_flight.h"
+#include "shell/shortcuts.h"
+
+namespace velmorra {
+namespace {
+
+constexpr float kRestingFontSize = 30;
+constexpr float kCountingFontSize = 40;
+
+struct Pace {
+  int upTo;
+  int step;
+};
+constexpr Pace kPaces[] = {{99, 20}, {499, 50}, {5'000, 200}, {49'999, 1'000}, {499'999, 10'000}};
+constexpr int kFastestStep = 50'000;
+
+}  // namespace
+
+int GoldCounter::StepFor(int amount) {
+  for (const Pace& pace : kPaces) {
+    if (amount <= pace.upTo) return pace.step;
+  }
+  return kFastestStep;
+}
+
+void GoldCounter::OnCreate() { label_ = &Child<Label>("Amount"); }
+
+void GoldCounter::Refresh() { label_->SetText(WithThousands(Progress().MyGold)); }
+
+void GoldCounter::Gain(int amount) {
+  if (!IsLive()) return Settle();
+  StopAllRoutines();
+  addmoney = amount;
+  phase_ = Phase::Flying;
+  dailyrewardgoldani::Instance->Fly(this, Child("Coin"), [this] { AddMyGold(); });
+}
+
+void GoldCounter::AddMyGold() {
+  phase_ = Phase::Counting;
+  label_->fontSize = kCountingFontSize;
+  PlaySound("coin");
+  StartRoutine(CountUp());
+}
+
+Routine GoldCounter::CountUp() {
+  const int movegab = StepFor(addmoney);
+  int64_t nowMoney = std::max<int64_t>(int64_t{Progress().MyGold} - addmoney, 0);
+  do {
+    if (addmoney > 0) {
+      nowMoney += movegab;
+      addmoney -= movegab;
+      label_->SetNumber(nowMoney);
+    }
+    co_await NextFrame();
+  } while (addmoney > 0);
+  Settle();
+}
+
+void GoldCounter::Settle() {
+  phase_ = Phase::Idle;
+  label_->fontSize = kRestingFontSize;
+  Refresh();
+  Run(onSettled);
+}
+
+void GoldCounter::OnHidden() {
+  if (IsFlying()) dailyrewardgoldani::Instance->Cancel(this);
+  if (IsBusy()) Settle();
+}
+
+}  // namespace velmorra

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "shell/popups/base_dialog.h"
+
+namespace velmorra {
+
+/// Removes the banners and the full-screen ads for good.
+void GrantAdRemoval();
+bool OwnsEveryPackage();
+
+/// The popup that offers the removal of ads.
+class AD_Free final : public BackBaseDialog {
+ public:
+  void OnInit() override;
+  void BackButtonClick() override { EXitClick(); }
+  void EXitClick();
+  void okbtnclick();
+  void Adfreeinapp();
+
+ private:
+  void OnCreate() override;
+};
+
+/// The panel of one of the four packages of boosters and gold. Each can be taken once.
+class Specialitem final : public Component {
+ public:
+  void Init(int index);
+  void SpecialbuyClick();
+
+ private:
+  void OnCreate() override;
+
+  int itemindex = -1;
+};
+
+/// The panel that confirms a grant.
+class InappPop final : public Component {
+ public:
+  void Init();
+};
+
+}  // namespace velmorra
