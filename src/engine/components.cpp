@@ -8,6 +8,7 @@
 #include "engine/draw/sprite.h"
 #include "engine/input/pointer.h"
 #include "engine/motion/animator.h"
+#include "engine/platform/audio.h"
 #include "engine/scene/template.h"
 #include "engine/ui/components.h"
 
@@ -15,6 +16,7 @@ namespace velmorra {
 
 void RegisterEngineComponents(ComponentRegistry& registry) {
   registry.Add<Animator>("Animator");
+  registry.Add<AudioSource>("AudioSource");
   registry.Add<Camera>("Camera");
   registry.Add<Canvas>("Canvas");
   registry.Add<Collider>("Collider");
