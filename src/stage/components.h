@@ -1,0 +1,9 @@
+#pragma once
+
+namespace velmorra {
+
+class ComponentRegistry;
+
+void RegisterStageComponents(ComponentRegistry& registry);
+
+}  // namespace velmorra
