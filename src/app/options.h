@@ -24,6 +24,8 @@ struct GameOptions {
   bool offline = false;
   /// The device's language.
   std::string language = "en";
+  /// The device's country in three letters; empty for none.
+  std::string country;
   /// Starts in the level editor, on this stage of `editorSet`.
   std::optional<int> editorStage;
   int editorSet = 0;

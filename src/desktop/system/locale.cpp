@@ -1,5 +1,8 @@
 #include "desktop/system/locale.h"
 
+#include <langinfo.h>
+#include <locale.h>
+
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
@@ -32,6 +35,14 @@ std::string SystemLanguage() {
     return language == "C" || language == "POSIX" ? "en" : language;
   }
   return "en";
+}
+
+std::string SystemCountry() {
+  const locale_t locale = newlocale(LC_ADDRESS_MASK, "", nullptr);
+  if (!locale) return {};
+  const std::string code = nl_langinfo_l(_NL_ADDRESS_COUNTRY_AB3, locale);
+  freelocale(locale);
+  return code.starts_with(' ') ? "" : code;
 }
 
 }  // namespace velmorra

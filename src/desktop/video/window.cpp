@@ -64,9 +64,8 @@ Vec2 Window::ToScreen(Vec2 windowPoint) const {
 
 Display Window::GetDisplay() const {
   Display display{.pixels = Letterbox(screen_size_, renderer_.OutputSize()).Size()};
-  float dotsPerInch = 0;
-  SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window_.get()), &dotsPerInch, nullptr, nullptr);
-  if (dotsPerInch > 0) display.dotsPerInch = dotsPerInch;
+  // The window stands for one phone, whatever its size, so the room for a banner is always the same.
+  display.dotsPerInch *= display.pixels.y / screen_size_.y;
   return display;
 }
 

@@ -80,6 +80,7 @@ void Input::Wheel(float notches) {
 
 void Input::KeyDown(Key key) {
   queue_.emplace_back([this, key] {
+    if (key == Key::Back && backKeyTaker) return Run(backKeyTaker);
     held_keys_.set(static_cast<size_t>(key));
     pressed_keys_.set(static_cast<size_t>(key));
   });

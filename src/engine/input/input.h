@@ -37,6 +37,9 @@ class Input {
   float WheelNotches() const { return wheel_; }
   const std::string& TypedText() const { return typed_; }
 
+  /// While set, it gets the back key and the scene does not.
+  Action backKeyTaker;
+
   /// Hands what was fed since the last frame to the scene.
   void Dispatch();
 
