@@ -23,7 +23,9 @@ void Play(const GameOptions& options) {
 }  // namespace velmorra
 
 int main(int argc, char** argv) {
-  velmorra::GameOptions options{.seed = std::random_device()(), .language = velmorra::SystemLanguage(), .country = velmorra::SystemCountry()};
+  velmorra::GameOptions options{.seed = std::random_device()(),
+                                .language = velmorra::SystemLanguage(),
+                                .country = velmorra::SystemCountry()};
   CLI::App commandLine("Velmorra, a tile-matching puzzle. The mouse is your finger and Esc goes back.",
                        "velmorra");
   commandLine.set_version_flag("--version", "Velmorra " VELMORRA_VERSION);

@@ -2,33 +2,11 @@
 
 #include "core/ports.h"
 #include "core/ui_base.h"
+#include "services/ports.h"
 
 // Ports whose floor is not built yet are connected to these, which do nothing.
 
 namespace velmorra {
-
-class UnbuiltDevice final : public DevicePort {
- public:
-  bool isOnline() override { return true; }
-  std::string GetLanguage() override { return language; }
-  std::string GetCountry_ISO_3166_1() override { return {}; }
-
-  std::string language;
-};
-
-class UnbuiltBanners final : public BannerPort {
- public:
-  void Init_Banner() override {}
-  float BannerHeight() override { return 0; }
-};
-
-class UnbuiltGameService final : public GameServicePort {
- public:
-  bool IsSignedIn() override { return false; }
-  void ReportScore(const std::string&, int64_t) override {}
-  void ReportProgress(const std::string&, float) override {}
-  void TestResetupPopups() override {}
-};
 
 class UnbuiltMatch final : public MatchPort {
  public:
@@ -52,6 +30,41 @@ class UnbuiltSaleTimers final : public SaleTimerPort {
   void MissionDaySetting() override {}
   void SetSaleTimer(int) override {}
   void RaiseSuperSale() override {}
+};
+
+class UnbuiltStagePlay final : public StagePlayPort {
+ public:
+  int StageIndex() override { return 0; }
+  void ContinueBonus(int) override {}
+};
+
+class UnbuiltServicePopups final : public ServicePopupsPort {
+ public:
+  bool IsActive(DialogIds) override { return false; }
+  void CloseAll() override {}
+  void OpenNoticePopup(const std::string&, Action) override {}
+  void RefreshGameCenter() override {}
+  void PayShopVideoReward() override {}
+};
+
+class UnbuiltMapBar final : public MapBarPort {
+ public:
+  void DisableAdButton() override {}
+  void VideoAdsRewardResult() override {}
+  void FreeCoinSetting() override {}
+  void MyDataSetting() override {}
+  void ShowGold(int) override {}
+};
+
+class UnbuiltContinueOffer final : public ContinueOfferPort {
+ public:
+  int ContinueType() override { return 0; }
+};
+
+class UnbuiltGardenShop final : public GardenShopPort {
+ public:
+  bool IsGardenGoldShopOpen() override { return false; }
+  void OnGoldShopRewardVideoEnd() override {}
 };
 
 class UnbuiltScreen final : public UI_Base {

@@ -2,16 +2,24 @@
 
 #include "app/unbuilt_ports.h"
 #include "core/components.h"
+#include "desktop/stand_ins/stand_ins.h"
 #include "engine/scene/template.h"
+#include "services/components.h"
 
 namespace velmorra {
 namespace {
 
-void ConnectCore(const GameOptions& options) {
-  Unbuilt<UnbuiltDevice>()->language = options.language;
-  corePorts.device = Unbuilt<UnbuiltDevice>();
-  corePorts.banners = Unbuilt<UnbuiltBanners>();
-  corePorts.gameService = Unbuilt<UnbuiltGameService>();
+void ConnectServices(Node& root, const GameOptions& options) {
+  InstallStandIns(root, {options.language, options.country});
+  ConnectCoreToServices(root);
+  servicesPorts.play = Unbuilt<UnbuiltStagePlay>();
+  servicesPorts.popups = Unbuilt<UnbuiltServicePopups>();
+  servicesPorts.mapBar = Unbuilt<UnbuiltMapBar>();
+  servicesPorts.continueOffer = Unbuilt<UnbuiltContinueOffer>();
+  servicesPorts.gardenShop = Unbuilt<UnbuiltGardenShop>();
+}
+
+void ConnectCore() {
   corePorts.match = Unbuilt<UnbuiltMatch>();
   corePorts.stageList = Unbuilt<UnbuiltStageList>();
   corePorts.saleTimers = Unbuilt<UnbuiltSaleTimers>();
@@ -21,11 +29,14 @@ void ConnectCore(const GameOptions& options) {
 
 void RegisterFloors(ComponentRegistry& registry) {
   RegisterCoreComponents(registry);
+  RegisterServicesComponents(registry);
+  RegisterStandInComponents(registry);
   registry.Add<UnbuiltScreen>("UnbuiltScreen");
 }
 
-void ConnectPorts(const std::string& /*scene*/, Node& /*root*/, const GameOptions& options) {
-  ConnectCore(options);
+void ConnectPorts(const std::string& /*scene*/, Node& root, const GameOptions& options) {
+  ConnectServices(root, options);
+  ConnectCore();
 }
 
 }  // namespace velmorra

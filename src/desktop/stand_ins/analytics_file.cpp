@@ -44,11 +44,12 @@ void AnalyticsFile::Append(std::string service, std::string event, const Describ
 
   std::string time = LocalNow().ToSortable();
   const std::string line = WriteJson([&](Fields& f) {
-    f.BeginRecord();
-    f("time", time)("service", service)("event", event);
-    if (details) details(f);
-    f.EndRecord();
-  }) + '\n';
+                             f.BeginRecord();
+                             f("time", time)("service", service)("event", event);
+                             if (details) details(f);
+                             f.EndRecord();
+                           }) +
+                           '\n';
   // An event that cannot be written is dropped, as it would be without a network.
   if (MakeRoom(line.size())) std::ofstream(PlayerFile(kName), std::ios::app) << line;
 }

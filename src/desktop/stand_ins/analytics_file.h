@@ -19,7 +19,9 @@ class AnalyticsFile final : public FirebaseSdk, public AttributionSdk, public Ma
 
   void Initialize() override { Append("marketing", "start"); }
   void Login(const std::string& userId) override { AppendWith("marketing", "login", "user", userId); }
-  void StageCleared(const std::string& stage) override { AppendWith("marketing", "stage_cleared", "stage", stage); }
+  void StageCleared(const std::string& stage) override {
+    AppendWith("marketing", "stage_cleared", "stage", stage);
+  }
   void TutorialCompleted(int step) override { AppendWith("marketing", "tutorial_completed", "step", step); }
 
  private:

@@ -21,7 +21,8 @@ bool IsANetworkUp() {
   if (getifaddrs(&first) != 0) return false;
   const Owned<ifaddrs, freeifaddrs> list(first);
   for (const ifaddrs* entry = first; entry; entry = entry->ifa_next) {
-    const bool addressed = entry->ifa_addr && (entry->ifa_addr->sa_family == AF_INET || entry->ifa_addr->sa_family == AF_INET6);
+    const bool addressed =
+        entry->ifa_addr && (entry->ifa_addr->sa_family == AF_INET || entry->ifa_addr->sa_family == AF_INET6);
     if (addressed && (entry->ifa_flags & IFF_RUNNING) && !(entry->ifa_flags & IFF_LOOPBACK)) return true;
   }
   return false;

@@ -54,7 +54,9 @@ void RegisterStandInComponents(ComponentRegistry& registry) {
   registry.Add<ServiceToast>("ServiceToast");
 }
 
-void InstallStandIns(Node& root, DeviceLocale locale) { root.AddChild("StandIns").Add<StandIns>(std::move(locale)); }
+void InstallStandIns(Node& root, DeviceLocale locale) {
+  root.AddChild("StandIns").Add<StandIns>(std::move(locale));
+}
 
 bool IsFullScreenAdUp() { return StandIns::Instance && StandIns::Instance->IsFullScreenAdUp(); }
 

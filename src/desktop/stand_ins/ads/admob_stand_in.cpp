@@ -110,7 +110,8 @@ class NativeTip final : public AdMobSdk::NativeAd {
 }  // namespace
 
 AdMobStandIn::AdMobStandIn(Component& runner, VideoCard& videoCard)
-    : runner_(runner), native_courier_(runner, StandIn::NativeAd),
+    : runner_(runner),
+      native_courier_(runner, StandIn::NativeAd),
       video_(std::make_unique<TipVideo>(runner, videoCard)) {}
 
 std::unique_ptr<AdMobSdk::Banner> AdMobStandIn::CreateBanner(const std::string& /*unitId*/, BannerSize size,
@@ -123,7 +124,8 @@ std::unique_ptr<AdMobSdk::Interstitial> AdMobStandIn::CreateInterstitial(const s
   return std::make_unique<TipInterstitial>(runner_, interstitial_card_);
 }
 
-void AdMobStandIn::LoadNativeAd(const std::string& /*unitId*/, NativeAdHandler onLoaded, FailureHandler onFailed) {
+void AdMobStandIn::LoadNativeAd(const std::string& /*unitId*/, NativeAdHandler onLoaded,
+                                FailureHandler onFailed) {
   native_courier_.Send([this, onLoaded = std::move(onLoaded), onFailed = std::move(onFailed)] {
     if (!native_courier_.Succeeds()) return onFailed(AdSlot::kNoFill);
     onLoaded(std::make_unique<NativeTip>(Tip::Next()));

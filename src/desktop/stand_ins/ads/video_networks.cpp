@@ -36,7 +36,8 @@ ShowResult ResultOf(Ending ending) {
 
 }  // namespace
 
-std::unique_ptr<AudienceSdk::RewardedVideo> AudienceStandIn::CreateRewardedVideo(const std::string& /*placementId*/) {
+std::unique_ptr<AudienceSdk::RewardedVideo> AudienceStandIn::CreateRewardedVideo(
+    const std::string& /*placementId*/) {
   return std::make_unique<AudienceVideo>(runner_, card_);
 }
 

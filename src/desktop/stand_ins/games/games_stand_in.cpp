@@ -14,7 +14,8 @@ constexpr int kPlayerText = 1083;
 
 /// A name that can be no path, and none of the player's other files with an ending.
 bool IsSaveName(std::string_view name) {
-  return !name.empty() && std::ranges::all_of(name, [](unsigned char c) { return std::isalnum(c) || c == '_'; });
+  return !name.empty() &&
+         std::ranges::all_of(name, [](unsigned char c) { return std::isalnum(c) || c == '_'; });
 }
 
 std::string Today() {
@@ -25,7 +26,9 @@ std::string Today() {
 }  // namespace
 
 GamesStandIn::GamesStandIn(Component& runner)
-    : sign_in_(runner, StandIn::SignIn), reports_(runner, StandIn::Reports), saves_(runner, StandIn::SavedGame) {}
+    : sign_in_(runner, StandIn::SignIn),
+      reports_(runner, StandIn::Reports),
+      saves_(runner, StandIn::SavedGame) {}
 
 void GamesStandIn::Initialize(Configuration configuration) {
   configuration_ = configuration;
@@ -88,7 +91,8 @@ void GamesStandIn::IncrementAchievement(const std::string& id, int steps, Outcom
 void GamesStandIn::ReportScore(const std::string& id, int64_t score, Outcome done) {
   const auto keepBest = [&] {
     const auto best = record_.leaderboards.find(id);
-    if (best == record_.leaderboards.end() || score > best->second.score) record_.leaderboards[id] = {score, Today()};
+    if (best == record_.leaderboards.end() || score > best->second.score)
+      record_.leaderboards[id] = {score, Today()};
   };
   Report(keepBest, std::move(done));
 }

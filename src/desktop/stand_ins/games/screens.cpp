@@ -78,7 +78,8 @@ void LeaderboardsScreen::Open(const PlayerRecord& record, const std::string& id)
   });
 }
 
-void ServiceToast::Show(std::string_view picture, std::string_view heading, std::string_view text, bool atTop) {
+void ServiceToast::Show(std::string_view picture, std::string_view heading, std::string_view text,
+                        bool atTop) {
   Child<Sprite>("Picture").SetPicture(picture);
   Child<Label>("Headline").SetText(heading);
   Child<Label>("Body").SetText(text);
