@@ -1,5 +1,6 @@
 #include "desktop/stand_ins/games/catalogue.h"
 
+#include "core/base/thousands.h"
 #include "core/game_manager.h"
 #include "core/settings.h"
 #include "core/tables/table_data_manager.h"
@@ -43,18 +44,11 @@ std::vector<Listing> AllLeaderboards() {
           {ids.star, Localized(1097), "ui/star_big"}};
 }
 
-std::string WithSeparators(int64_t number) {
-  std::string digits = std::to_string(number);
-  const int first = number < 0 ? 1 : 0;
-  for (int at = static_cast<int>(digits.size()) - 3; at > first; at -= 3) digits.insert(at, ",");
-  return digits;
-}
-
 std::string LocalizedWith(int text, int64_t number) {
   constexpr std::string_view kGap = "{0}";
   std::string result = Localized(text);
   if (const size_t at = result.find(kGap); at != std::string::npos) {
-    result.replace(at, kGap.size(), WithSeparators(number));
+    result.replace(at, kGap.size(), WithThousands(number));
   }
   return result;
 }

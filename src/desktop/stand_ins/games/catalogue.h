@@ -19,8 +19,6 @@ struct Listing {
 std::vector<Listing> AllAchievements();
 std::vector<Listing> AllLeaderboards();
 
-/// "1,234,567".
-std::string WithSeparators(int64_t number);
 /// A text of the table, with a number for its "{0}".
 std::string LocalizedWith(int text, int64_t number);
 

@@ -1,5 +1,6 @@
 #include "desktop/stand_ins/games/screens.h"
 
+#include "core/base/thousands.h"
 #include "core/tables/table_data_manager.h"
 #include "desktop/stand_ins/games/catalogue.h"
 #include "engine/draw/sprite.h"
@@ -73,7 +74,7 @@ void LeaderboardsScreen::Open(const PlayerRecord& record, const std::string& id)
   FillGrid(Child<Grid>("Rows"), "UI/StandIns/LeaderboardRow", boards, [&](Node& row, const Listing& board) {
     const auto best = record.leaderboards.find(board.id);
     const bool posted = best != record.leaderboards.end();
-    LabelOf(row, "Score").SetText(posted ? WithSeparators(best->second.score) : "-");
+    LabelOf(row, "Score").SetText(posted ? WithThousands(best->second.score) : "-");
     LabelOf(row, "Day").SetText(posted ? best->second.day : Localized(kNoScoreText));
   });
 }

@@ -1,4 +1,4 @@
-#include "shell/display/number_text.h"
+#include "core/base/thousands.h"
 
 namespace velmorra {
 
