@@ -31,19 +31,22 @@ class TableLine {
   }
 
  private:
+  static bool Parse(std::string_view field, std::string& column) {
+    column = field;
+    return true;
+  }
+
   template <class T>
   static bool Parse(std::string_view field, T& column) {
     std::optional<T> value;
-    if constexpr (std::is_same_v<T, std::string>) {
-      value = field;
-    } else if constexpr (std::is_same_v<T, Decimal>) {
+    if constexpr (std::is_same_v<T, Decimal>) {
       value = Decimal::Parse(field);
     } else if constexpr (NamedEnum<T>) {
       value = ParseEnum<T>(Trimmed(field));
     } else {
       value = ParseNumber<T>(field);
     }
-    if (value) column = std::move(*value);
+    if (value) column = *value;
     return value.has_value();
   }
 
