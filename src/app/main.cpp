@@ -1,5 +1,6 @@
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
+#include <malloc.h>
 
 #include <random>
 
@@ -12,6 +13,9 @@ namespace velmorra {
 namespace {
 
 void Play(const GameOptions& options) {
+  // Left alone, the allocator learns from the first atlas page to keep blocks of that size after they are
+  // freed.
+  mallopt(M_MMAP_THRESHOLD, 1 << 20);
   CatchSignals();
   WindowHost host(options.saveFolder.empty() ? SaveFolder::Default().string() : options.saveFolder,
                   DecodeMovie);

@@ -54,6 +54,7 @@ void WindowHost::Run(Engine& engine) {
 void WindowHost::Handle(const SDL_Event& event, Engine& engine) {
   if (event.type == SDL_QUIT) engine.RequestQuit();
   if (event.type == SDL_RENDER_DEVICE_RESET) window_.renderer().ForgetTextures();
+  if (event.type == SDL_WINDOWEVENT || event.type == SDL_RENDER_DEVICE_RESET) window_.Invalidate();
   if (const auto minimised = Minimises(event); minimised && *minimised != minimised_) {
     minimised_ = *minimised;
     engine.input().Cancel();

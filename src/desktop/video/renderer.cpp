@@ -75,14 +75,14 @@ void Renderer::Draw(const DrawList& list, const Rect& viewport) {
   SDL_RenderFillRect(renderer, nullptr);
 
   const Vec2 scale = viewport.Size() / list.screenSize;
-  SDL_RenderSetScale(renderer, scale.x, scale.y);
+  if (textures_.IsPremultiplied()) SDL_RenderSetScale(renderer, scale.x, scale.y);
   for (const DrawList::Batch& batch : list.batches) {
     SDL_Texture* texture = batch.vertices.empty() ? nullptr : textures_.Get(*batch.texture);
     if (!texture) continue;
     if (textures_.IsPremultiplied()) {
       DrawTriangles(*texture, batch.vertices);
     } else {
-      DrawWithStraightAlpha(*texture, batch.vertices);
+      DrawInSoftware(*texture, batch.vertices, scale);
     }
   }
   SDL_RenderSetScale(renderer, 1, 1);
@@ -91,7 +91,7 @@ void Renderer::Draw(const DrawList& list, const Rect& viewport) {
 
 // SDL's software renderer has one blend mode for covering and another for adding, so a batch becomes runs of
 // each.
-void Renderer::DrawWithStraightAlpha(SDL_Texture& texture, std::span<const Vertex> vertices) {
+void Renderer::DrawInSoftware(SDL_Texture& texture, std::span<const Vertex> vertices, Vec2 scale) {
   while (vertices.size() >= 3) {
     const bool adds = AddsLight(vertices.first(3));
     size_t count = 3;
@@ -99,6 +99,8 @@ void Renderer::DrawWithStraightAlpha(SDL_Texture& texture, std::span<const Verte
 
     std::vector<Vertex> run(vertices.data(), vertices.data() + count);
     for (Vertex& vertex : run) {
+      // It cuts corners and sizes down to whole pixels separately, which would open seams between slices.
+      vertex.position = glm::round(vertex.position * scale);
       if (adds) vertex.color[3] = 255;
       vertex.color =
           std::bit_cast<decltype(vertex.color)>(Unpremultiplied(std::bit_cast<SDL_Color>(vertex.color)));

@@ -27,7 +27,7 @@ class Renderer {
 
  private:
   void Draw(const DrawList& list, const Rect& viewport);
-  void DrawWithStraightAlpha(SDL_Texture& texture, std::span<const DrawList::Vertex> vertices);
+  void DrawInSoftware(SDL_Texture& texture, std::span<const DrawList::Vertex> vertices, Vec2 scale);
   void DrawTriangles(SDL_Texture& texture, std::span<const DrawList::Vertex> vertices);
   void SetDrawColor(Color color);
 

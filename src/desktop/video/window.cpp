@@ -43,6 +43,24 @@ SDL_Window* CreateHiddenWindow(const SdlSubsystem& video) {
   return window;
 }
 
+/// Equal for two frames that look the same.
+size_t Fingerprint(const DrawList& frame) {
+  size_t result = 0;
+  const auto add = [&result]<class T>(const T* values, size_t count = 1) {
+    result = result * 31 +
+             std::hash<std::string_view>()({reinterpret_cast<const char*>(values), count * sizeof(T)});
+  };
+  add(&frame.screenSize);
+  add(&frame.background);
+  for (const DrawList::Batch& batch : frame.batches) {
+    if (batch.vertices.empty()) continue;
+    add(&batch.texture->id);
+    add(&batch.texture->revision);
+    add(batch.vertices.data(), batch.vertices.size());
+  }
+  return result;
+}
+
 }  // namespace
 
 Window::Window() : video_(StartVideo()), window_(CreateHiddenWindow(video_)), renderer_(*window_) {
@@ -53,7 +71,9 @@ Window::Window() : video_(StartVideo()), window_(CreateHiddenWindow(video_)), re
 void Window::Show(const DrawList& frame) {
   if (frame.screenSize != screen_size_) Reshape(frame.screenSize);
   if (!open_) Open();
-  renderer_.Present(frame);
+  const size_t fingerprint = Fingerprint(frame);
+  if (shown_ != fingerprint) renderer_.Present(frame);
+  shown_ = fingerprint;
 }
 
 Vec2 Window::ToScreen(Vec2 windowPoint) const {

@@ -11,7 +11,10 @@ class Window {
   /// Throws `StartupError` when there is no display.
   Window();
 
+  /// A frame that looks like the last one costs no drawing.
   void Show(const DrawList& frame);
+  /// Has the next frame drawn whatever it holds, as after a change of size.
+  void Invalidate() { shown_.reset(); }
   /// The screen point under a point of the window.
   Vec2 ToScreen(Vec2 windowPoint) const;
   Display GetDisplay() const;
@@ -26,6 +29,7 @@ class Window {
   SdlWindow window_;
   Renderer renderer_;
   Vec2 screen_size_{0};
+  std::optional<size_t> shown_;
   bool open_ = false;
 };
 
