@@ -46,7 +46,9 @@ Vec2 Renderer::OutputSize() const {
 }
 
 void Renderer::Present(const DrawList& list) {
-  Draw(list, Letterbox(list.screenSize, OutputSize()));
+  const Rect viewport = Letterbox(list.screenSize, OutputSize());
+  textures_.SetScreenDensity(viewport.Size().y / list.screenSize.y);
+  Draw(list, viewport);
   SDL_RenderPresent(renderer_.get());
 }
 

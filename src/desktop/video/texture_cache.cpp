@@ -26,6 +26,13 @@ bool HasSize(SDL_Texture* copy, const SDL_Surface& surface) {
          height == surface.h;
 }
 
+SdlSurface Halved(SDL_Surface& surface) {
+  SdlSurface half(SDL_CreateRGBSurfaceWithFormat(0, (surface.w + 1) / 2, (surface.h + 1) / 2, 32,
+                                                 SDL_PIXELFORMAT_RGBA32));
+  if (half) SDL_SoftStretchLinear(&surface, nullptr, half.get(), nullptr);
+  return half;
+}
+
 template <class Function>
 Function* GlFunction(const char* name) {
   return reinterpret_cast<Function*>(SDL_GL_GetProcAddress(name));
@@ -41,7 +48,10 @@ TextureCache::TextureCache(SDL_Renderer& renderer)
 SDL_Texture* TextureCache::Get(const Texture& texture) {
   const auto [place, isNew] = entries_.try_emplace(texture.id);
   Entry& entry = place->second;
-  if (isNew || entry.revision != texture.revision) Upload(texture, entry.copy);
+  const bool halved = screen_density_ && texture.density >= 2 * std::max(*screen_density_, 1.f);
+  if (isNew || entry.revision != texture.revision || entry.halved != halved)
+    Upload(texture, halved, entry.copy);
+  entry.halved = halved;
   entry.revision = texture.revision;
   entry.lastUsed = frame_;
   return entry.copy.get();
@@ -53,8 +63,9 @@ void TextureCache::EndFrame() {
                 [this](const auto& entry) { return frame_ - entry.second.lastUsed > kFramesKeptUnused; });
 }
 
-void TextureCache::Upload(const Texture& texture, SdlTexture& copy) {
+void TextureCache::Upload(const Texture& texture, bool halved, SdlTexture& copy) {
   SdlSurface surface = texture.file.empty() ? ViewOf(texture) : ReadPng(texture.file);
+  if (surface && halved) surface = Halved(*surface);
   if (surface && !premultiplied_) surface = Unpremultiplied(*surface);
   if (!surface) return copy.reset();
 
@@ -66,7 +77,7 @@ void TextureCache::Upload(const Texture& texture, SdlTexture& copy) {
     if (premultiplied_) SDL_SetTextureBlendMode(copy.get(), PremultipliedBlend());
   }
   SDL_UpdateTexture(copy.get(), nullptr, surface->pixels, surface->pitch);
-  if (!texture.file.empty()) AddHalfSizeLevel(*copy);
+  if (!texture.file.empty() && !halved) AddHalfSizeLevel(*copy);
 }
 
 // Atlases are drawn for dense screens and would shimmer in a small window. SDL knows no mipmaps, so this asks

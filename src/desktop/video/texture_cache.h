@@ -16,6 +16,9 @@ class TextureCache {
   bool IsPremultiplied() const { return premultiplied_; }
   /// Null when the texture cannot be had, which is logged once.
   SDL_Texture* Get(const Texture& texture);
+  /// Pixels to a UI unit on the screen. A page twice as dense is kept at half size, in a quarter of the
+  /// memory.
+  void SetScreenDensity(float density) { screen_density_ = density; }
   void EndFrame();
   void Clear() { entries_.clear(); }
 
@@ -23,15 +26,17 @@ class TextureCache {
   struct Entry {
     SdlTexture copy;
     unsigned revision = 0;
+    bool halved = false;
     int64_t lastUsed = 0;
   };
 
-  void Upload(const Texture& texture, SdlTexture& copy);
+  void Upload(const Texture& texture, bool halved, SdlTexture& copy);
   void AddHalfSizeLevel(SDL_Texture& copy);
 
   SDL_Renderer& renderer_;
   bool premultiplied_;
   std::unordered_map<uint64_t, Entry> entries_;
+  std::optional<float> screen_density_;
   int64_t frame_ = 0;
 };
 

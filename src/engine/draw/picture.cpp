@@ -40,6 +40,7 @@ Atlas LoadAtlas(const std::string& name) {
   const auto file = FromJson<AtlasFile>(*text, path);
   for (const AtlasFile::Page& page : file.pages) {
     atlas.pages.push_back(std::make_unique<Texture>(Texture{page.file, page.w, page.h}));
+    atlas.pages.back()->density = file.scale;
   }
   for (const auto& [sprite, entry] : file.sprites) {
     if (static_cast<size_t>(entry.page) >= atlas.pages.size())

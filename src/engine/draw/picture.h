@@ -15,6 +15,8 @@ struct Texture {
   unsigned revision = 0;
   /// Tells textures apart for the life of the process, as an address cannot.
   uint64_t id = NextId();
+  /// Pixels to a UI unit, for an atlas page: a host with a coarser screen may keep a smaller copy.
+  float density = 1;
 
   static uint64_t NextId();
 };
