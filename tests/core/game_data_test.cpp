@@ -1,8 +1,8 @@
 #include <climits>
 
-#include "core/core_fixture.h"
 #include "core/data/data_manager.h"
 #include "core/save/date_time_manager.h"
+#include "support/core/core_fixture.h"
 
 namespace velmorra {
 namespace {

@@ -1,6 +1,6 @@
-#include "core/core_fixture.h"
 #include "core/data/data_manager.h"
 #include "core/tables/table_data_manager.h"
+#include "support/core/core_fixture.h"
 
 namespace velmorra {
 namespace {

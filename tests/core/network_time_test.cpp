@@ -1,6 +1,6 @@
 #include "core/network_time.h"
 
-#include "core/core_fixture.h"
+#include "support/core/core_fixture.h"
 
 namespace velmorra {
 namespace {

@@ -1,7 +1,7 @@
 #include "core/pool/object_pool.h"
 
-#include "core/core_fixture.h"
 #include "core/pool/restore.h"
+#include "support/core/core_fixture.h"
 
 namespace velmorra {
 namespace {

@@ -1,7 +1,7 @@
 #include "core/save/security_prefs.h"
 
-#include "core/core_fixture.h"
 #include "core/save/serializer.h"
+#include "support/core/core_fixture.h"
 
 namespace velmorra {
 namespace {

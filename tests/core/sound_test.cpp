@@ -1,7 +1,7 @@
-#include "core/core_fixture.h"
 #include "core/save/security_prefs.h"
 #include "core/sound/sound_manager.h"
 #include "core/sound/tagged_sound_manager.h"
+#include "support/core/core_fixture.h"
 
 namespace velmorra {
 namespace {

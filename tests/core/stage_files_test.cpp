@@ -1,8 +1,8 @@
 #include <filesystem>
 #include <set>
 
-#include "core/core_fixture.h"
 #include "core/data/data_manager.h"
+#include "support/core/core_fixture.h"
 
 namespace velmorra {
 namespace {

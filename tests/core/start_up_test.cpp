@@ -1,4 +1,3 @@
-#include "core/core_fixture.h"
 #include "core/save/security_prefs.h"
 #include "core/screens/ads_hight_controller.h"
 #include "core/screens/agreement.h"
@@ -9,6 +8,7 @@
 #include "engine/draw/sprite.h"
 #include "engine/input/pointer.h"
 #include "engine/ui/label.h"
+#include "support/core/core_fixture.h"
 
 namespace velmorra {
 namespace {

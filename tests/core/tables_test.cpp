@@ -1,5 +1,5 @@
-#include "core/core_fixture.h"
 #include "core/tables/table_data_manager.h"
+#include "support/core/core_fixture.h"
 
 namespace velmorra {
 namespace {

@@ -1,8 +1,8 @@
 #include "core/base/extensions.h"
 #include "core/base/screen_capture.h"
 #include "core/base/singleton.h"
-#include "core/core_fixture.h"
 #include "core/data/file_manager.h"
+#include "support/core/core_fixture.h"
 
 namespace velmorra {
 namespace {

@@ -1,4 +1,4 @@
-#include "core/core_fixture.h"
+#include "support/core/core_fixture.h"
 
 #include "core/components.h"
 
