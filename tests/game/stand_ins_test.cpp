@@ -117,7 +117,7 @@ TEST_F(StandInsTest, TheGameServiceRemembersThePlayer) {
   Boot();
   SignIn();
   GameManager::Instance->GPGS_AchivenmentCompare(GameManager::kStarSeries, 10);
-  EXPECT_THAT(Labels(), Contains("Achievement unlocked!"));
+  Play("wait 0.5 \n expect labels has Achievement unlocked!");
   GPGS_Manager::Instance->ReportScore("best_score", 12'400);
   GPGS_Manager::Instance->ReportScore("best_score", 900);
   const std::string device = Native_Brige::GetUUID();
