@@ -190,7 +190,8 @@ TEST_F(StandInsTest, EveryCardIsLegibleInEveryLanguage) {
   AdManager::Instance->Banner_Bottom_Show();
   Node& canvas = driver.engine().root().Child("StandInCanvas");
   const auto expectLegible = [](const Node& card) {
-    for (const Label* label : card.GetAllInChildren<Label>()) EXPECT_EQ(label->Flaw(), "") << label->node().Path();
+    for (const Label* label : card.GetAllInChildren<Label>())
+      EXPECT_EQ(label->Flaw(), "") << label->node().Path();
   };
 
   using enum TableDataManager::Language;

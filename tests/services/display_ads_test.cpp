@@ -30,8 +30,12 @@ class DisplayAdsTest : public ServicesTest {
 TEST(BannerHeight, FollowsTheScreenInDensityIndependentUnits) {
   const struct {
     float pixels, dotsPerInch, height;
-  } cases[] = {{1920, 480, 88.75f},          {400, 160, 32 * 1136 / 400.f},    {720, 160, 50 * 1136 / 720.f},
-               {1200, 160, 90 * 1136 / 1200.f}, {1201, 160, 110 * 1136 / 1201.f}, {1920, 0, 0}};
+  } cases[] = {{1920, 480, 88.75f},
+               {400, 160, 32 * 1136 / 400.f},
+               {720, 160, 50 * 1136 / 720.f},
+               {1200, 160, 90 * 1136 / 1200.f},
+               {1201, 160, 110 * 1136 / 1201.f},
+               {1920, 0, 0}};
   for (const auto& [pixels, dotsPerInch, height] : cases) {
     EXPECT_FLOAT_EQ(AdMob_Manager::BannerHeightOn({{640, pixels}, dotsPerInch}), height) << pixels;
   }

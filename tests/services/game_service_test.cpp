@@ -92,7 +92,8 @@ TEST_F(GameServiceTest, EachSaveOutranksTheOnesBefore) {
   for (const double days : {0.45, 0.4, -30.0}) {
     host.clock = host.clock.AddDays(days);
     Transfer(Save);
-    EXPECT_GT(fakes->games.savedGame.playedSeconds, std::exchange(last, fakes->games.savedGame.playedSeconds));
+    EXPECT_GT(fakes->games.savedGame.playedSeconds,
+              std::exchange(last, fakes->games.savedGame.playedSeconds));
   }
 }
 
@@ -112,11 +113,12 @@ TEST_F(GameServiceTest, ABadTextChangesNothing) {
   progress().AddGold(700);
   Step();
   const PrefMap stored = host.store.values;
-  for (const char* text : {"\xff\xfe", R"({"MyGold":5)", "null", "[1]", "{}", R"({"MyGold":"5"})", R"({"MyGold":-5})",
-                           R"({"MyGold":99999999999})", R"({"MyItemCnt":[1]})", R"({"MyItemCnt":[1,-1,1]})",
-                           R"({"CashItemCover":[true]})", R"({"BestStartData":"3x1"})", R"({"BestStartData":"39"})",
-                           R"({"CurrentStage":21})", R"({"CurrentStage":-1})", R"({"FreeRewardnowindex":999})",
-                           R"({"NowComboIndex":-1})", R"({"NowComboIndex":6})"}) {
+  for (const char* text :
+       {"\xff\xfe", R"({"MyGold":5)", "null", "[1]", "{}", R"({"MyGold":"5"})", R"({"MyGold":-5})",
+        R"({"MyGold":99999999999})", R"({"MyItemCnt":[1]})", R"({"MyItemCnt":[1,-1,1]})",
+        R"({"CashItemCover":[true]})", R"({"BestStartData":"3x1"})", R"({"BestStartData":"39"})",
+        R"({"CurrentStage":21})", R"({"CurrentStage":-1})", R"({"FreeRewardnowindex":999})",
+        R"({"NowComboIndex":-1})", R"({"NowComboIndex":6})"}) {
     SCOPED_TRACE(text);
     fakes->games.savedData = text;
     EXPECT_EQ(Transfer(Load), Notice(196, "1022"));

@@ -57,8 +57,8 @@ TEST_P(EveryNetwork, PaysAFinishedVideoOnceAndReportsItsPlace) {
   RunFor(1);
   EXPECT_EQ(paid, 1);
   EXPECT_THAT(fakes->above.calls, IsEmpty());
-  EXPECT_THAT(fakes->analytics.events,
-              ElementsAre("Stage_00007 ADLocation_InGame_MovePlus=1", "ADLocation [location,InGame_MovePlus]"));
+  EXPECT_THAT(fakes->analytics.events, ElementsAre("Stage_00007 ADLocation_InGame_MovePlus=1",
+                                                   "ADLocation [location,InGame_MovePlus]"));
   EXPECT_TRUE(ShowOn(GetParam()));
 }
 
