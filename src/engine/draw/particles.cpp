@@ -88,20 +88,25 @@ void ParticleSystem::EmitUpToNow() {
 /// Emits what the play that begins at `start` brings forth after `from` and up to `to`.
 void ParticleSystem::EmitPlay(double start, double from, double to, Vec2 anchor) {
   if (start > from && start <= to) {
-    for (int i = 0; i < burst; ++i) Emit(start, anchor);
+    // Each takes its own slice of the directions: drawn freely, a small burst often flies all to one side.
+    for (int i = 0; i < burst; ++i) {
+      const float share = (static_cast<float>(i) + DecorRandom().Value()) / static_cast<float>(burst);
+      Emit(start, anchor, Lerp(direction.min, direction.max, share));
+    }
   }
   if (rate <= 0) return;
   const double end = std::min(to, start + duration);
   for (auto i = static_cast<int64_t>(std::max(std::floor((from - start) * rate) + 1, 0.0));; ++i) {
     const double born = start + static_cast<double>(i) / rate;
     if (born > end) break;
-    Emit(born, Lerp(last_anchor_.value_or(anchor), anchor, static_cast<float>((born - from) / (to - from))));
+    Emit(born, Lerp(last_anchor_.value_or(anchor), anchor, static_cast<float>((born - from) / (to - from))),
+         direction.Draw());
   }
 }
 
-void ParticleSystem::Emit(double born, Vec2 anchor) {
+void ParticleSystem::Emit(double born, Vec2 anchor, float degrees) {
   Random& random = DecorRandom();
-  const Vec2 heading = Heading(direction.Draw());
+  const Vec2 heading = Heading(degrees);
   const Vec2 scatter = box * Vec2{random.Value() - 0.5f, random.Value() - 0.5f};
   particles_.push_back({.born = born,
                         .lifetime = startLifetime.Draw(),

@@ -95,7 +95,7 @@ class ParticleSystem : public Graphic {
   void OnHidden() override;
   void EmitUpToNow();
   void EmitPlay(double start, double from, double to, Vec2 anchor);
-  void Emit(double born, Vec2 anchor);
+  void Emit(double born, Vec2 anchor, float degrees);
   void DrawParticle(Painter& painter, const Particle& particle, Vec2 shift) const;
 
   std::vector<Particle> particles_;
