@@ -3,6 +3,7 @@
 #include "core/ports.h"
 #include "core/ui_base.h"
 #include "services/ports.h"
+#include "shell/ports.h"
 
 // Ports whose floor is not built yet are connected to these, which do nothing.
 
@@ -13,47 +14,10 @@ class UnbuiltMatch final : public MatchPort {
   void StartGame(int) override {}
 };
 
-class UnbuiltStageList final : public StageListPort {
- public:
-  void Init() override {}
-  int GetHighestLevel() override { return 0; }
-  int GetCurrentStage() override { return 0; }
-  int GetLastStage() override { return 0; }
-  void SetNowPlayStage(int) override {}
-};
-
-class UnbuiltSaleTimers final : public SaleTimerPort {
- public:
-  bool SuperSaleDayChk() override { return false; }
-  void SuperSaleDaySetting() override {}
-  bool MissionDayChk() override { return false; }
-  void MissionDaySetting() override {}
-  void SetSaleTimer(int) override {}
-  void RaiseSuperSale() override {}
-};
-
 class UnbuiltStagePlay final : public StagePlayPort {
  public:
   int StageIndex() override { return 0; }
   void ContinueBonus(int) override {}
-};
-
-class UnbuiltServicePopups final : public ServicePopupsPort {
- public:
-  bool IsActive(DialogIds) override { return false; }
-  void CloseAll() override {}
-  void OpenNoticePopup(const std::string&, Action) override {}
-  void RefreshGameCenter() override {}
-  void PayShopVideoReward() override {}
-};
-
-class UnbuiltMapBar final : public MapBarPort {
- public:
-  void DisableAdButton() override {}
-  void VideoAdsRewardResult() override {}
-  void FreeCoinSetting() override {}
-  void MyDataSetting() override {}
-  void ShowGold(int) override {}
 };
 
 class UnbuiltContinueOffer final : public ContinueOfferPort {
@@ -65,6 +29,34 @@ class UnbuiltGardenShop final : public GardenShopPort {
  public:
   bool IsGardenGoldShopOpen() override { return false; }
   void OnGoldShopRewardVideoEnd() override {}
+};
+
+class UnbuiltTutorialPages final : public TutorialPages {
+ public:
+  bool IsTutorial() const override { return false; }
+  void OnSkipButtonClicked() override {}
+};
+
+class UnbuiltBoosterTray final : public BoosterTray {
+ public:
+  void CashItemUpdate(int) override {}
+};
+
+class UnbuiltGardenGuide final : public GardenGuide {
+ public:
+  bool IsGardenTutorialDone() const override { return true; }
+  void ShowGardenTutorial() override {}
+};
+
+class UnbuiltGardenScreen final : public GardenScreen {
+ public:
+  void Open() override {}
+  bool IsOpen() const override { return false; }
+  void LoadCloseTime() override {}
+  std::string StrLastCloseTime() const override { return {}; }
+  void UpdateGoldLabel() override {}
+  ShopPop* GetShopPopup() const override { return nullptr; }
+  void OnGoldShopClosed() override {}
 };
 
 class UnbuiltScreen final : public UI_Base {

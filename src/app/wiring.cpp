@@ -5,6 +5,7 @@
 #include "desktop/stand_ins/stand_ins.h"
 #include "engine/scene/template.h"
 #include "services/components.h"
+#include "shell/components.h"
 
 namespace velmorra {
 namespace {
@@ -13,16 +14,12 @@ void ConnectServices(Node& root, const GameOptions& options) {
   InstallStandIns(root, {options.language, options.country});
   ConnectCoreToServices(root);
   servicesPorts.play = Unbuilt<UnbuiltStagePlay>();
-  servicesPorts.popups = Unbuilt<UnbuiltServicePopups>();
-  servicesPorts.mapBar = Unbuilt<UnbuiltMapBar>();
   servicesPorts.continueOffer = Unbuilt<UnbuiltContinueOffer>();
   servicesPorts.gardenShop = Unbuilt<UnbuiltGardenShop>();
 }
 
 void ConnectCore() {
   corePorts.match = Unbuilt<UnbuiltMatch>();
-  corePorts.stageList = Unbuilt<UnbuiltStageList>();
-  corePorts.saleTimers = Unbuilt<UnbuiltSaleTimers>();
 }
 
 }  // namespace
@@ -30,6 +27,7 @@ void ConnectCore() {
 void RegisterFloors(ComponentRegistry& registry) {
   RegisterCoreComponents(registry);
   RegisterServicesComponents(registry);
+  RegisterShellComponents(registry);
   RegisterStandInComponents(registry);
   registry.Add<UnbuiltScreen>("UnbuiltScreen");
 }
@@ -37,6 +35,7 @@ void RegisterFloors(ComponentRegistry& registry) {
 void ConnectPorts(const std::string& /*scene*/, Node& root, const GameOptions& options) {
   ConnectServices(root, options);
   ConnectCore();
+  ConnectShell(root);
 }
 
 }  // namespace velmorra

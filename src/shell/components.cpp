@@ -34,6 +34,7 @@
 
 namespace velmorra {
 
+// A template tells a component from a field by its capital letter, so three names gain one here.
 void RegisterShellComponents(ComponentRegistry& registry) {
   registry.Add<ArchedText>("ArchedText");
   registry.Add<Text_Ani>("Text_Ani");
@@ -48,7 +49,7 @@ void RegisterShellComponents(ComponentRegistry& registry) {
   registry.Add<ObjectControl>("ObjectControl");
   registry.Add<WorldObjectAnimation>("WorldObjectAnimation");
   registry.Add<TitleTextAnim>("TitleTextAnim");
-  registry.Add<spriteAlpha>("spriteAlpha");
+  registry.Add<spriteAlpha>("SpriteAlpha");
   registry.Add<UIMask>("UIMask");
 
   registry.Add<LanguagePop>("LanguagePop");
@@ -68,7 +69,7 @@ void RegisterShellComponents(ComponentRegistry& registry) {
   registry.Add<AddItemsAni>("AddItemsAni");
 
   registry.Add<OptionPop>("OptionPop");
-  registry.Add<optionpopup>("optionpopup");
+  registry.Add<optionpopup>("Optionpopup");
   registry.Add<Game_Center>("Game_Center");
   registry.Add<Rate>("Rate");
   registry.Add<SharePop>("SharePop");
@@ -87,7 +88,7 @@ void RegisterShellComponents(ComponentRegistry& registry) {
   registry.Add<DailyGifSlot>("DailyGifSlot");
   registry.Add<FreeCoinButton>("FreeCoinButton");
   registry.Add<GoldCounter>("GoldCounter");
-  registry.Add<dailyrewardgoldani>("dailyrewardgoldani");
+  registry.Add<dailyrewardgoldani>("Dailyrewardgoldani");
   registry.Add<RewardBox>("RewardBox");
 
   registry.Add<AD_Free>("AD_Free");
