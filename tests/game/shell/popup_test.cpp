@@ -1,0 +1,117 @@
+#include "engine/draw/layer.h"
+#include "engine/ui/label.h"
+#include "engine/ui/survey.h"
+#include "shell/map/world_map_ui.h"
+#include "shell/popups/dialog_manager.h"
+#include "shell/popups/message_popups.h"
+#include "shell/rewards/free_coin.h"
+#include "shell/shortcuts.h"
+#include "support/game/map_fixture.h"
+
+namespace velmorra {
+namespace {
+
+using testing::Contains;
+using testing::Each;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::StartsWith;
+
+class PopupTest : public MapTest {
+ protected:
+  PopupTest() { StartOnMap(5); }
+  static DialogManager& Dialogs() { return *DialogManager::Instance; }
+  static int DimDepth() { return Engine::Get().root().Child("PopupDim").Require<Layer>().depth; }
+};
+
+TEST_F(PopupTest, TheBackKeyUnstacksFromTheTopAndThenAsksToQuit) {
+  Play("tap WorldMap/Options\nwait 0.5\ntap OptionPopup/Language\nwait 0.5");
+  EXPECT_THAT(Popups(), ElementsAre("OptionPopup", "LanguagePopup"));
+  EXPECT_THAT(Buttons(), Each(StartsWith("LanguagePopup/")));
+  EXPECT_EQ(DimDepth(), 19);
+
+  Play("back\nwait 0.5");
+  EXPECT_THAT(Buttons(), Each(StartsWith("OptionPopup/")));
+  EXPECT_EQ(DimDepth(), 9);
+
+  Play(R"(back
+          wait 0.5
+          expect buttons has WorldMap/Stage6
+          back
+          wait 0.5
+          expect popups has GameQuitPopup
+          back
+          wait 0.5
+          expect popups lacks GameQuitPopup
+          back
+          wait 0.5
+          tap GameQuitPopup/Quit
+          wait 0.1)");
+  EXPECT_FALSE(driver.IsRunning());
+}
+
+TEST_F(PopupTest, ReopeningMovesToTheTopAndDepthsStartAgainOnAnEmptyStack) {
+  for (const auto id : {DialogIds::ShopPopup, DialogIds::OptionPopup, DialogIds::ShopPopup})
+    Dialogs().Open(id);
+  EXPECT_THAT(Popups(), ElementsAre("OptionPopup", "ShopPopup"));
+  BaseDialog& shop = *Dialogs().GetDialog(DialogIds::ShopPopup);
+  EXPECT_EQ(shop.Child<Layer>("List").depth, 31);
+
+  Dialogs().CloseAll();
+  EXPECT_EQ(Dialogs().Open<BaseDialog>(DialogIds::End), nullptr);
+  EXPECT_THAT(Popups(), IsEmpty());
+  Dialogs().Open(DialogIds::ShopPopup);
+  EXPECT_EQ(shop.Child<Layer>("List").depth, 11);
+}
+
+TEST_F(PopupTest, AClosingPopupTakesNoPressAndNoBackKey) {
+  Play("tap WorldMap/Options\nwait 0.5");
+  int accepted = 0, declined = 0, closed = 0;
+  OfferVideoReward(
+      1, "gold_01", [&] { ++accepted; }, [&] { ++declined; });
+  Dialogs().GetDialog(DialogIds::TwoButtonPopup)->CloseCall = [&] { ++closed; };
+  Play("wait 0.5\ntap TwoButtonPopup/OK\nexpect popups has TwoButtonPopup");
+  EXPECT_THAT(Buttons(), IsEmpty());
+
+  Play("back\nwait 0.5");
+  EXPECT_THAT(Popups(), ElementsAre("OptionPopup"));
+  EXPECT_THAT((std::array{accepted, declined, closed}), ElementsAre(1, 0, 1));
+}
+
+TEST_F(PopupTest, APopupOpenedWhileItClosesStays) {
+  OpenNotice("first", [] { OpenNotice("second"); });
+  Play("wait 0.5\ntap NoticePopup/OK\nwait 1");
+  EXPECT_THAT(Labels(), Contains("second"));
+  Play("tap NoticePopup/OK\nwait 1");
+  EXPECT_THAT(Popups(), IsEmpty());
+}
+
+TEST_F(PopupTest, ButtonTextsHoldForOneOpening) {
+  OneButtonPopup::OKButtonTextIdx = 358;
+  TwoButtonPopup::CloseButtonTextIdx = 360;
+  for (const auto& [ok, cancel] : {std::pair{358, 360}, {10, 359}}) {
+    OfferVideoReward(0, "item_01", nullptr);
+    Play("wait 0.5");
+    EXPECT_THAT(Labels(), testing::IsSupersetOf(Texts{Localized(ok), Localized(cancel), "+0"}));
+  }
+}
+
+TEST_F(PopupTest, EveryTextFitsInEveryLanguage) {
+  using enum DialogIds;
+  using enum TableDataManager::Language;
+  for (const auto language : {KO, EN, JA, ZH_TW, ZH_CN, RU, DE, FR}) {
+    Tables().SetCurrentLanguage(language);
+    WorldMapUI::instance->SetMoreGameButton();
+    for (const DialogIds id :
+         {GameQuitPopup, AdFreePopup, GameCenterPopup, ShopPopup, OptionPopup, SpecialGiftPopup,
+          LanguagePopup, DailyGiftPopup, RatePopup, SharePopup, TermsOfServicePopup, PrivacyPolicyPopup}) {
+      Dialogs().CloseAll();
+      Dialogs().Open(id);
+      Play("wait 0.4");
+      for (const Label* label : LabelsOnScreen()) EXPECT_EQ(label->Flaw(), "") << label->Text();
+    }
+  }
+}
+
+}  // namespace
+}  // namespace velmorra
