@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include "core/save/security_prefs.h"
+#include "engine/input/input.h"
 #include "shell/map/gold_box.h"
 #include "shell/map/stage_item.h"
 #include "shell/map/stage_item_manager.h"
@@ -199,7 +200,7 @@ TEST_F(WorldMapTest, HidingTheMapEndsItsGainsAndFreesTheInput) {
     for (const double seconds : {0.2, 0.95}) {
       gain();
       driver.Wait(seconds);
-      ASSERT_TRUE(IsInputLocked());
+      ASSERT_TRUE(IsInputLocked()) << seconds << " s into gain " << &gain - gains;
       LeaveMap();
       EXPECT_FALSE(IsInputLocked());
       EnterMap();

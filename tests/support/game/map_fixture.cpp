@@ -14,6 +14,7 @@ void MapTest::StartOnMap(int cleared, const std::function<void()>& seedMore) {
     SecurityPrefs::SetInt("CurrentStage", cleared);
     SecurityPrefs::SetInt("MyStar", cleared);
     SecurityPrefs::SetInt("MyGold", kStartingGold);
+    for (const auto key : {"MyItem0", "MyItem1", "MyItem2"}) SecurityPrefs::SetInt(key, 2);
     for (int stage = 1; stage <= cleared; ++stage) GameData().SSD_Save(stage, {.BestStartCnt = 1});
     if (seedMore) seedMore();
   });

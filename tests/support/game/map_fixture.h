@@ -9,7 +9,7 @@ class MapTest : public GameTest {
  protected:
   static constexpr int kStartingGold = 1000;
 
-  /// Boots to the world map with that many stages cleared, a star each.
+  /// Boots to the world map with that many stages cleared, a star each, and two of every booster.
   void StartOnMap(int cleared, const std::function<void()>& seedMore = {});
   /// Quits, and boots to the map again with the videos loaded.
   void Reopen();
