@@ -70,6 +70,14 @@ TEST_F(SceneTest, NoticesReachChildrenOncePerRealChangeEvenWhenTheyShowAgain) {
   EXPECT_EQ(parent.Get<Witness>()->updates, 2);
 }
 
+TEST_F(SceneTest, AChildSwitchedOffByItsParentsHiddenNoticeStillGetsItsOwn) {
+  Node& parent = Spawn(R"({"name": "p", "Witness": {}, "children": [{"name": "c", "Witness": {}}]})");
+  parent.Get<Witness>()->whenHidden = [&] { parent.Child("c").Hide(); };
+  Heard();
+  parent.Hide();
+  EXPECT_THAT(Heard(), ElementsAre("p hidden", "c hidden"));
+}
+
 TEST_F(SceneTest, ReparentingKeepsTheWorldPositionWhateverTheZScale) {
   Node& turned = Spawn(
       R"({"pos": [10, 0, -2], "rot": 90, "scale": [2, 2, 0], "children": [{"name": "c", "pos": [1, 0, -1]}]})");

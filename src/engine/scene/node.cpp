@@ -154,7 +154,9 @@ void Node::SetActive(bool active) {
   if (active == active_ || !life_->alive) return;
   active_ = active;
   if (!active) ++life_->uses;
-  Refresh();
+  UpdateShown();
+  // Also when it was hidden already: an ancestor's hidden notice may switch it off before it has had its own.
+  if (shown_ || !active) SendNotices();
 }
 
 // The flags change first, for the whole branch. Each component is then told only what differs from what it
