@@ -20,7 +20,10 @@ using testing::MatchesRegex;
 class ShopTest : public MapTest {
  protected:
   void OpenShop() { Play("tap WorldMap/Shop\nwait 0.5"); }
-  static bool RectangleAdShows() { return Engine::Get().root().Child("Rectangle").IsShown(); }
+  static bool RectangleAdShows() {
+    const Node* ad = Engine::Get().root().Find("Rectangle");
+    return ad && ad->IsShown();
+  }
 };
 
 TEST_F(ShopTest, APackIsGrantedAtOnceAndTheShopWaitsForItsFlight) {
