@@ -37,6 +37,7 @@ void StageItem::Init(const StageData* data) {
   node().Require<Sprite>().SetPicture(data->StageOpen ? FaceOf(*data) : "map/stage_locked");
   Child<Label>("Number").SetNumber(data->StageNum);
   m_GoldBox->node().SetActive(data->isGoldBox && !data->isGoldBoxOpen);
+  Child("Sockets").SetActive(data->StarCount > 0);
   for (int i = 0; i < std::ssize(m_Stars); ++i) m_Stars[i]->SetActive(i < data->StarCount);
   SetSpecialStageIcon(*data);
 }

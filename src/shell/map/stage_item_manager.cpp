@@ -92,15 +92,7 @@ float StageItemManager::FrontierOffset() const {
 void StageItemManager::MyPostionSetting() {
   if (m_StageDatas.empty()) return;
   m_ScrollView->MoveTo({0, FrontierOffset()});
-  ItemAllRePostion();
-}
-
-void StageItemManager::ItemAllRePostion() { m_WrapContent->Rebuild(); }
-
-void StageItemManager::ItemAllUpdata() {
-  for (StageItemLien* row : m_NewStageItemLiens) {
-    OnInitailizeItem(row->node(), PostionToIndex(row->node().localPosition.y));
-  }
+  m_WrapContent->Rebuild();
 }
 
 void StageItemManager::OnInitailizeItem(Node& row, int realIndex) {

@@ -71,8 +71,6 @@ class StageItemManager final : public Component, public StageListPort {
   float FrontierOffset() const;
   int PostionToIndex(float posY) const;
   void OnInitailizeItem(Node& row, int realIndex);
-  void ItemAllRePostion();
-  void ItemAllUpdata();
   void RefreshButton(int stageNum);
   void PlaceMarker();
 
