@@ -22,4 +22,11 @@ VELMORRA_ENUM(SQR_DIR, NONE, TOP, BOTTOM, LEFT, RIGHT, TOPRIGHT, TOPLEFT, BOTTOM
 
 constexpr SQR_DIR kSides[] = {SQR_DIR::TOP, SQR_DIR::BOTTOM, SQR_DIR::LEFT, SQR_DIR::RIGHT};
 
+/// For one of the four sides.
+constexpr SQR_DIR Opposite(SQR_DIR side) {
+  using enum SQR_DIR;
+  if (side == TOP || side == BOTTOM) return side == TOP ? BOTTOM : TOP;
+  return side == LEFT ? RIGHT : LEFT;
+}
+
 }  // namespace velmorra

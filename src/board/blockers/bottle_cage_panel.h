@@ -9,16 +9,14 @@ class KeyItem;
 /// A cage that only keys open.
 class BottleCagePanel final : public Panel {
  public:
-  void Init(Board* board, PanelType type, int def, int val, std::string_view addInfo) override;
   /// Flies a copy of the key here, to take one layer.
   void BottleBrust(const KeyItem& key);
   void MissionApply() override { Report(MissionType::OrderN, MissionKind::Bottle); }
 
  private:
   Routine Co_BottleBrust(Board* from, ColorType color);
+  void LoseLayer();
   void Open();
-
-  int keys_in_flight_ = 0;
 };
 
 }  // namespace velmorra

@@ -36,7 +36,6 @@ class CreatorPanel final : public Panel {
 /// Either end of a warp.
 class WarpPanel final : public Panel {
  public:
-  void Init(Board* board, PanelType type, int def, int val, std::string_view addInfo) override;
   void Brust(Board* /*arroundRoot*/, HitAnswer complete) override { complete(true, this); }
 };
 

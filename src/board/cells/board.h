@@ -51,6 +51,8 @@ class Board final : public Component, public KeptAcrossStages {
   /// The side that pieces come from now.
   DROP_DIR Drop_Dir() const { return PossibleDrop_Dirs[SeleteDropIndex]; }
   void SetDrop_Dir(DROP_DIR dir);
+  /// Whether the cell lies in an enabled column and, where the stage counts rows, in an enabled row.
+  bool IsOnSpawnLine(const Stage::SpawnColumns& columns, const Stage::SpawnRows& rows) const;
   bool HasSeveralDropDirs() const { return PossibleDrop_Dirs.size() > 1; }
   Board* Drop() const { return Neighbor(Drop_Dir()); }
   Board* RealDrop() const { return m_IsWarpOutBoard ? m_WarpInBoard : Drop(); }
@@ -156,6 +158,8 @@ class Board final : public Component, public KeptAcrossStages {
     }
     return nullptr;
   }
+  /// The top left quarter of the cake or jewel tree whose other `quarter` lies here.
+  Panel* FindAnchor(PanelType quarter) const;
   ConveyerBeltPanel* GetConveyerBeltPanel() const;
   /// The tile and the whole stack.
   void PanelDestroy();
@@ -305,33 +309,36 @@ class Board final : public Component, public KeptAcrossStages {
   void SetDropDirs(const Stage& stage);
   Panel* MakePanel(PanelType type, int def, int val, std::string_view addInfo);
   void Register(Panel& panel);
-  Panel* ShareJewelTree(PanelType quarter);
   Board* FindWarpPartner(PanelType type, int val) const;
   void SummarizeStack();
   Routine Co_JamPanelCreate(float delay);
 
   Routine Co_Brust(float delay, bool sound, bool comboscore);
+  void StartBrust(float delay, bool sound, bool comboscore);
   void BeginItemBrust();
   void CompleteItemBrust(bool comboscore, bool hitPanel);
   Routine Co_ItemBrustComplete();
-  void PlaceNextItem();
+  void PlaceNextItem(ColorType color);
   Panel* FindPanelToHit(bool fromNeighbor) const;
   Routine Co_PanelBrustComplete(Lease<Panel> panel);
+  Routine Co_RefusedBrust(float delay);
   Routine Co_ShowScore(Board* db, ColorType color);
   Routine Co_TakeComplete();
 
-  bool PullFromSource(Board* source, bool& sourceCanGive);
+  bool PullFromSource(Board* source);
   bool PullFromSide();
-  bool IsSettledTarget();
+  bool IsDownstreamSettled(unsigned walk);
+  bool IsSettled(unsigned walk);
   bool SpawnKind(ItemType type, bool istop);
 
   std::array<Board*, 9> neighbors_{};
   StackSummary stack_;
   /// The side that is tried first for a diagonal drop.
   SQR_DIR Side_Dir = SQR_DIR::TOPLEFT;
-  // Set while the gravity pass or the settle test is passing through, so that a loop ends here.
+  // These two end the gravity pass and the settle test where warps or directions form a loop.
   bool on_gravity_walk_ = false;
-  bool on_settle_walk_ = false;
+  unsigned last_settle_walk_ = 0;
+  static inline unsigned& settle_walks_ = PerScene(0u);
   int delayed_hits_ = 0;
   /// Gathered since the last display, which waits for the two below.
   int m_BrustScore = 0;

@@ -24,13 +24,15 @@ class GravityDisplayer final : public Component {
   void Play();
   /// Fades out.
   void Disable();
+  /// Hides the arrow at once.
+  void Stop();
 
  private:
   void OnCreate() override;
   void OnShown() override;
   void OnHidden() override;
   void Join(int wave);
-  Routine Co_Run(Vec3 end);
+  Routine Co_Run();
   Routine Co_Fade();
   void SetOpacity(float opacity);
 

@@ -160,6 +160,13 @@ constexpr bool IsFood(ItemType type) {
   return type >= ItemType::Misson_Food1 && type <= ItemType::Misson_Food6;
 }
 
+/// Whether pieces of that kind come in the six colours.
+constexpr bool HasColor(ItemType type) {
+  using enum ItemType;
+  return !IsFood(type) && type != Rainbow && type != Donut && type != Spiral && type != Ghost &&
+         type != BonusCross && type != BonusBomb && type != None;
+}
+
 /// The goal that a food counts for, and back.
 constexpr MissionKind GoalOfFood(ItemType food) {
   return static_cast<MissionKind>(static_cast<int>(food) - static_cast<int>(ItemType::Misson_Food1) +

@@ -55,7 +55,7 @@ class ItemManager final : public Component {
   bool IsCreateMystery(const Board* bd);
   bool IsCreateChameleon(const Board* bd);
   bool IsCreateKey(const Board* bd, bool istop);
-  /// The gate of that kind.
+  /// The gate of that kind; a kind without one is refused.
   bool IsCreate(ItemType type, const Board* bd, bool istop);
   /// Tells every gate of a move.
   void IntervalApply();

@@ -46,8 +46,10 @@ class MatchManager final : public Component, public MatchPort {
   void ReleaseInput() { input_holds_ = std::max(0, input_holds_ - 1); }
   /// No cell is busy.
   bool IsAtRest() const;
-  /// Play is on, it is the player's turn, and nothing moves or is on its way.
-  bool IsWaitingForPlayer() const;
+  /// Play is on, the turn is in Wait, and no swap or hold is under way.
+  bool IsPlayersTurn() const;
+  /// It is the player's turn, and nothing on the board is at work.
+  bool IsWaitingForPlayer() const { return IsPlayersTurn() && !SpecialEffect && IsAtRest(); }
 
   /// Adds to the score, and shows the points on `board` unless that is null.
   void ScoreTextShow(int score, const Board* board, ColorType color);
@@ -245,7 +247,7 @@ class MatchManager final : public Component, public MatchPort {
 
   Routine RegenMatches();
   Routine CalculateAppearAdditionalColorItemRoutine();
-  void RelieveColor(int weight);
+  void RelieveColor(int failures);
 
   Routine Co_BonusTime();
   Routine Co_SpendMoves();
