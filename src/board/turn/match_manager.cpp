@@ -12,7 +12,7 @@
 #include "core/data/data_manager.h"
 #include "core/game_manager.h"
 #include "core/sound/sound_manager.h"
-#include "ADMOB_H"
+#include "services/ads/admob_manager.h"
 
 namespace velmorra {
 

@@ -4,9 +4,9 @@
 #include "core/game_manager.h"
 #include "core/sound/sound_manager.h"
 #include "core/tables/table_data_manager.h"
-#include "ADMOB_H"
-#include "ADBRIX_H"
-#include "FIREBASE_H"
+#include "services/ads/admob_manager.h"
+#include "services/analytics/adbrix_analytic_controller.h"
+#include "services/analytics/firebase_manager.h"
 
 namespace velmorra {
 namespace {

@@ -1,0 +1,31 @@
+#include <fmt/core.h>
+
+#include "core/base/parse.h"
+#include "core/data/data_manager.h"
+#include "playtest/command.h"
+#include "playtest/stage_play.h"
+
+namespace velmorra::playtest {
+namespace {
+
+Point ReadCell(Call& call) { return {call.Integer(), call.Integer()}; }
+
+const Command kStart("start", [](Call& call) {
+  const std::string which = call.Rest();
+  if (const std::optional<int> number = TryParse<int>(which)) return StartStage(call.driver, *number);
+  std::optional<Stage> stage = DataManager::LoadStageFile(which);
+  if (!stage) throw Failure(fmt::format("the stage file \"{}\" cannot be played", which));
+  StartStage(call.driver, std::move(*stage));
+});
+
+const Command kSettle("settle", [](Call& call) { Settle(call.driver); });
+
+const Command kTapCell("tap-cell", [](Call& call) { call.driver.Tap(CellPoint(ReadCell(call))); });
+
+const Command kSwap("swap", [](Call& call) {
+  const Point from = ReadCell(call);
+  SwapCells(call.driver, from, ReadCell(call));
+});
+
+}  // namespace
+}  // namespace velmorra::playtest

@@ -1,0 +1,115 @@
+#include "playtest/stage_play.h"
+
+#include <fmt/core.h>
+
+#include "board/goals/mission_manager.h"
+#include "board/turn/match_manager.h"
+#include "core/game_manager.h"
+#include "engine/draw/placement.h"
+#include "engine/input/input.h"
+#include "playtest/screen.h"
+
+namespace velmorra::playtest {
+namespace {
+
+/// In game time.
+constexpr double kPatienceSeconds = 120;
+/// Longer than any popup takes to open or close.
+constexpr double kStillSeconds = 0.6;
+
+GameManager& LoadedGame() {
+  if (!GameManager::Instance || !GameManager::Instance->IsLoaded()) throw Failure("`boot` has to come first");
+  return *GameManager::Instance;
+}
+
+bool IsBoardQuiet() {
+  if (!IsInStage()) return true;
+  const MatchManager& match = *MatchManager::Instance;
+  switch (match.m_MatchState) {
+    case MatchState::PrepareGame:
+    case MatchState::GameClear:
+    case MatchState::GameFail:
+      return !Popups().empty();
+    default:
+      return match.IsWaitingForPlayer() &&
+             MissionManager::Instance->List_MsInfo_UI == MissionManager::Instance->List_MsInfo_PC;
+  }
+}
+
+/// What the player has to choose from.
+std::vector<std::string> Choices() {
+  std::vector<std::string> names = Popups();
+  for (const NamedButton& button : Buttons()) names.push_back(button.name);
+  return names;
+}
+
+void CloseGoalPopup(Driver& driver) {
+  std::optional<Vec2> play;
+  const auto canClose = [&] {
+    for (const NamedButton& button : Buttons()) {
+      if (button.name == "MissionPopup/Play") play = button.point;
+    }
+    return play || MatchManager::Instance->m_MatchState != MatchState::PrepareGame;
+  };
+  if (!driver.RunUntil(canClose, kPatienceSeconds)) throw Failure("the goal popup cannot be closed");
+  if (play) driver.Tap(*play);
+  driver.RunUntil([] { return MatchManager::Instance->m_MatchState != MatchState::PrepareGame; },
+                  kPatienceSeconds);
+  Settle(driver);
+}
+
+}  // namespace
+
+bool IsInStage() {
+  return GameManager::EqualCurrentGameState(GAMESTATE::ThreeMatch) &&
+         MatchManager::Instance->GameField->IsShown();
+}
+
+void StartStage(Driver& driver, int number) {
+  driver.Resume();
+  if (!LoadedGame().EnterStage(number)) throw Failure(fmt::format("stage {} cannot be played", number));
+  driver.Step();
+  CloseGoalPopup(driver);
+}
+
+void StartStage(Driver& driver, Stage stage) {
+  driver.Resume();
+  LoadedGame().SetGameState(GAMESTATE::ThreeMatch);
+  MatchManager::Instance->StartLooseStage(std::move(stage));
+  driver.Step();
+  CloseGoalPopup(driver);
+}
+
+void Settle(Driver& driver) {
+  driver.Resume();
+  const double deadline = Time::Now() + kPatienceSeconds;
+  while (driver.IsRunning()) {
+    if (Time::Now() > deadline) throw Failure("the game did not settle");
+    driver.Step();
+    if (!IsBoardQuiet()) continue;
+    if (IsInStage() && Popups().empty()) return;
+
+    const std::vector<std::string> before = Choices();
+    driver.Wait(kStillSeconds);
+    if (IsBoardQuiet() && Choices() == before && (Popups().empty() || !Buttons().empty())) return;
+  }
+}
+
+Vec2 CellPoint(Point cell) {
+  if (!IsInStage()) throw Failure("no stage is on screen");
+  const Board* board = MatchManager::Instance->GetBoard(cell.x, cell.y);
+  if (!board) throw Failure(fmt::format("there is no cell ({}, {})", cell.x, cell.y));
+  return LocalToScreen(board->node()).origin;
+}
+
+void SwapCells(Driver& driver, Point from, Point to) {
+  const Vec2 start = CellPoint(from);
+  const Vec2 end = CellPoint(to);
+  Input& pointer = driver.input();
+  pointer.PointerDown(start);
+  driver.Step();
+  pointer.PointerUp(end);
+  driver.Step();
+}
+
+}  // namespace velmorra::playtest
