@@ -1,5 +1,7 @@
 #pragma once
 
+#include "board/ports.h"
+#include "board/turn/match_manager.h"
 #include "core/ports.h"
 #include "core/ui_base.h"
 #include "services/ports.h"
@@ -9,16 +11,6 @@
 
 namespace velmorra {
 
-class UnbuiltMatch final : public MatchPort {
- public:
-  void StartGame(int) override {}
-};
-
-class UnbuiltStagePlay final : public StagePlayPort {
- public:
-  int StageIndex() override { return 0; }
-  void ContinueBonus(int) override {}
-};
 
 class UnbuiltContinueOffer final : public ContinueOfferPort {
  public:
@@ -57,6 +49,89 @@ class UnbuiltGardenScreen final : public GardenScreen {
   void UpdateGoldLabel() override {}
   ShopPop* GetShopPopup() const override { return nullptr; }
   void OnGoldShopClosed() override {}
+};
+
+class UnbuiltBoardEffects final : public BoardEffects {
+ public:
+  void SwitchEffect(Node&) override {}
+  void DefaultBrustEffect(Vec3, ColorType) override {}
+  void PieceEffect(Vec3, ColorType) override {}
+  void DonutEffect(Vec3) override {}
+  void SpiralEffect(Vec3) override {}
+  void TimeBombEffect(Vec3, int) override {}
+  void BombEffect(Vec3, ColorType) override {}
+  void BigBrustEffect(Vec3) override {}
+  void ItemChangeEffect(Vec3) override {}
+  void BonusItemChangeEffect(Vec3) override {}
+  void WaferEffect(Vec3, int) override {}
+  void BreadEffect(Vec3, int) override {}
+  void LollyCageEffect(Vec3, int) override {}
+  void IceCageEffect(Vec3, int) override {}
+  void IceCreamEffect(Vec3, int) override {}
+  void CakeEffect(Vec3, int) override {}
+  void CrackerEffect(Vec3, int) override {}
+  void BottleEffect(Vec3, int) override {}
+  Node* BottleShine(Vec3) override { return {}; }
+  void JamEffect(Vec3) override {}
+  void MagicColorEffect(Vec3) override {}
+  void S_TreeEffect(Vec3) override {}
+  void JewelTreeEffect(Vec3) override {}
+};
+
+class UnbuiltBoardAbilities final : public BoardAbilities {
+ public:
+  void Ability_CakePanel(Board*, Action complete) override { complete(); }
+  void JellyMonDrop(Board*) override {}
+  void CancelAbilities() override {}
+};
+
+class UnbuiltStageView final : public StageView {
+ public:
+  void UI_Init() override {}
+  Vec2 TopScreenPoint() const override { return {320, 230}; }
+  Vec2 BottomScreenPoint() const override { return {320, 1000}; }
+  void ScoreUIInit() override {}
+  void ScoreText(int, Vec3, ColorType) override {}
+  void ScoreUpdate(int) override {}
+  void ComboText(int) override {}
+  void ShufflingText() override {}
+  void MoveLimitSetting(int) override {}
+  void MoveWarning() override {}
+  void MissionInit(const std::vector<MissionInfo>&) override {}
+  void MissionUpdate(int, const MissionInfo&) override {}
+  Routine GetMissionItemAnim(Node*, int, MissionKind, int, bool, Action land) override {
+    land();
+    co_return;
+  }
+  void BonusTime() override {}
+  void ShowSkipButton(Action) override {}
+  void HideSkipButton() override {}
+  void CashItemUse(Board*) override {}
+  int CashUseCount(int) const override { return {}; }
+};
+
+class UnbuiltStagePopups final : public StagePopups {
+ public:
+  void CloseAll() override {}
+  void Open(DialogIds) override {}
+  void OpenMissionPopup(const Stage&) override {
+    MatchManager::Instance->Invoke(0.1, [] { MatchManager::Instance->SetMatchState(MatchState::Playing); });
+  }
+  void OpenContinuePopup(int, int) override {}
+  Admob_NativeAdUI* NativeAdUI() override { return {}; }
+};
+
+class UnbuiltTutorial final : public StageTutorial {
+ public:
+  bool IsShowingPage() const override { return {}; }
+  bool StartTutorial(int, int, int) override { return {}; }
+  void OnTutorialEnd() override {}
+};
+
+class UnbuiltAirAccount final : public AirAccount {
+ public:
+  void AddMyAir(const Decimal&) override {}
+  void SaveMyAir() override {}
 };
 
 class UnbuiltScreen final : public UI_Base {

@@ -1,6 +1,7 @@
 #include "app/wiring.h"
 
 #include "app/unbuilt_ports.h"
+#include "board/components.h"
 #include "core/components.h"
 #include "desktop/stand_ins/stand_ins.h"
 #include "engine/scene/template.h"
@@ -13,13 +14,20 @@ namespace {
 void ConnectServices(Node& root, const GameOptions& options) {
   InstallStandIns(root, {options.language, options.country});
   ConnectCoreToServices(root);
-  servicesPorts.play = Unbuilt<UnbuiltStagePlay>();
   servicesPorts.continueOffer = Unbuilt<UnbuiltContinueOffer>();
   servicesPorts.gardenShop = Unbuilt<UnbuiltGardenShop>();
 }
 
-void ConnectCore() {
-  corePorts.match = Unbuilt<UnbuiltMatch>();
+void ConnectBoard(Node& root) {
+  ConnectToBoard(root);
+  boardPorts.effects = Unbuilt<UnbuiltBoardEffects>();
+  boardPorts.abilities = Unbuilt<UnbuiltBoardAbilities>();
+
+  boardPorts.view = Unbuilt<UnbuiltStageView>();
+  boardPorts.popups = Unbuilt<UnbuiltStagePopups>();
+  boardPorts.tutorial = Unbuilt<UnbuiltTutorial>();
+
+  boardPorts.air = Unbuilt<UnbuiltAirAccount>();
 }
 
 }  // namespace
@@ -27,6 +35,7 @@ void ConnectCore() {
 void RegisterFloors(ComponentRegistry& registry) {
   RegisterCoreComponents(registry);
   RegisterServicesComponents(registry);
+  RegisterBoardComponents(registry);
   RegisterShellComponents(registry);
   RegisterStandInComponents(registry);
   registry.Add<UnbuiltScreen>("UnbuiltScreen");
@@ -34,7 +43,7 @@ void RegisterFloors(ComponentRegistry& registry) {
 
 void ConnectPorts(const std::string& /*scene*/, Node& root, const GameOptions& options) {
   ConnectServices(root, options);
-  ConnectCore();
+  ConnectBoard(root);
   ConnectShell(root);
 }
 

@@ -3,6 +3,7 @@
 #include "shell/map/stage_item_manager.h"
 #include "shell/map/world_map_ui.h"
 #include "shell/popups/service_popups.h"
+#include "shell/rewards/reward_box.h"
 #include "shell/timers/time_manager.h"
 
 namespace velmorra {
@@ -13,6 +14,7 @@ void ConnectShell(Node& root) {
   corePorts.saleTimers = root.GetInChildren<TimeManager>();
   servicesPorts.popups = &popups;
   servicesPorts.mapBar = root.GetInChildren<WorldMapUI>();
+  boardPorts.rewardBox = root.GetInChildren<RewardBox>();
 
   shellPorts.tutorial = Unbuilt<UnbuiltTutorialPages>();
   shellPorts.boosters = Unbuilt<UnbuiltBoosterTray>();

@@ -51,7 +51,8 @@ void CheckStrays(const MatchManager& match, Faults& faults) {
 void CheckCounters(const MatchManager& match, Faults& faults) {
   const auto compare = [&](std::string_view name, size_t counted, auto isOnCell) {
     const size_t found = std::ranges::count_if(match.m_ListBoard, isOnCell);
-    if (found != counted) faults.push_back(fmt::format("{}: {} counted, {} on the board", name, counted, found));
+    if (found != counted)
+      faults.push_back(fmt::format("{}: {} counted, {} on the board", name, counted, found));
   };
   const auto pieces = [&](ItemType type, int counted) {
     compare(NameOf(type), counted, [type](const Board* bd) { return bd->Holds(type); });
@@ -67,7 +68,8 @@ void CheckCounters(const MatchManager& match, Faults& faults) {
   pieces(ItemType::Mystery, MysteryItem::m_Count);
   pieces(ItemType::Chameleon, ChameleonItem::m_Count);
   pieces(ItemType::Key, KeyItem::m_Count);
-  compare("Food", FoodItem::m_Count, [](const Board* bd) { return bd->m_Item && IsFood(bd->m_Item->m_ItemType); });
+  compare("Food", FoodItem::m_Count,
+          [](const Board* bd) { return bd->m_Item && IsFood(bd->m_Item->m_ItemType); });
   blockers(PanelType::IceCream_Block, IceCreamPanel::m_Count);
   blockers(PanelType::IceCream_Creator, IceCreamCreatorPanel::m_Count);
   blockers(PanelType::Bottle_Cage, Board::m_ListBottlePanel.size());

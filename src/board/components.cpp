@@ -57,4 +57,10 @@ void RegisterBoardComponents(ComponentRegistry& registry) {
   registry.Add<ConveyerBeltPanel>("ConveyerBeltPanel");
 }
 
+void ConnectToBoard(Node& root) {
+  MatchManager* match = root.GetInChildren<MatchManager>();
+  corePorts.match = match;
+  servicesPorts.play = match;
+}
+
 }  // namespace velmorra

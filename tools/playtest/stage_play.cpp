@@ -61,7 +61,7 @@ void CloseGoalPopup(Driver& driver) {
 }  // namespace
 
 bool IsInStage() {
-  return GameManager::EqualCurrentGameState(GAMESTATE::ThreeMatch) &&
+  return GameManager::Instance && GameManager::Instance->GetGameState() == GAMESTATE::ThreeMatch &&
          MatchManager::Instance->GameField->IsShown();
 }
 

@@ -13,7 +13,8 @@ ListMeshInfo GridAround(const std::vector<Point>& cells) {
   const auto [top, bottom] = std::ranges::minmax(cells, {}, &Point::y);
   ListMeshInfo grid;
   for (int y = top.y; y <= bottom.y; ++y) {
-    for (int x = left.x; x <= right.x; ++x) grid.push_back({x, y, std::ranges::count(cells, Point{x, y}) > 0});
+    for (int x = left.x; x <= right.x; ++x)
+      grid.push_back({x, y, std::ranges::count(cells, Point{x, y}) > 0});
   }
   return grid;
 }

@@ -28,9 +28,9 @@ std::vector<TimeBombItem*> TimeBombs() {
 
 bool MissionManager::UsesFamily(MissionType type) const {
   // In the order of `MissionType`.
-  constexpr bool Stage::*kFlags[] = {&Stage::isOrderNMission, &Stage::isOrderSMission, &Stage::isWaferMission,
-                                     &Stage::isFoodMission,   &Stage::isBearMission,   &Stage::isIceCreamMission,
-                                     &Stage::isJamMission};
+  constexpr bool Stage::*kFlags[] = {
+      &Stage::isOrderNMission, &Stage::isOrderSMission,   &Stage::isWaferMission, &Stage::isFoodMission,
+      &Stage::isBearMission,   &Stage::isIceCreamMission, &Stage::isJamMission};
   return CSD->*kFlags[static_cast<size_t>(type)];
 }
 

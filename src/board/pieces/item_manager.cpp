@@ -74,8 +74,9 @@ bool ItemManager::IsCreateDonut(const Board* bd) {
 bool ItemManager::IsCreateTimeBomb(const Board* bd, bool istop) {
   const Stage& s = *bd->m_CSD;
   return (!istop || bd->IsOnSpawnLine(s.TimeBombSpawnLine, s.TimeBombSpawnLineY)) && !IsBonusTime() &&
-         time_bomb_.Admit({s.TimeBomb_MinExist, s.TimeBomb_MaxExist, s.TimeBomb_Interval, s.TimeBomb_SpawnCnt},
-                          TimeBombItem::m_Count);
+         time_bomb_.Admit(
+             {s.TimeBomb_MinExist, s.TimeBomb_MaxExist, s.TimeBomb_Interval, s.TimeBomb_SpawnCnt},
+             TimeBombItem::m_Count);
 }
 
 bool ItemManager::IsCreateMystery(const Board* bd) {
@@ -120,7 +121,8 @@ bool ItemManager::IsCreate(ItemType type, const Board* bd, bool istop) {
 }
 
 void ItemManager::IntervalApply() {
-  for (SpawnGate* gate : {&donut_, &spiral_, &time_bomb_, &mystery_, &chameleon_, &key_}) gate->IntervalApply();
+  for (SpawnGate* gate : {&donut_, &spiral_, &time_bomb_, &mystery_, &chameleon_, &key_})
+    gate->IntervalApply();
 }
 
 }  // namespace velmorra

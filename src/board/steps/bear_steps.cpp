@@ -67,7 +67,8 @@ void BearJumpStep::Jump(Board& from, Board& to) {
   Node& bear = to.m_Item->node();
   bear.localPosition += kLift;
   Sequence jump(from.node());
-  jump.Insert(0, tween::LocalMoveTo(bear, to.node().localPosition + kLift, kSeconds).SetEase(Ease::InOutBack));
+  jump.Insert(0,
+              tween::LocalMoveTo(bear, to.node().localPosition + kLift, kSeconds).SetEase(Ease::InOutBack));
   AddJumpShape(jump, bear);
   jump.AppendCallback([&bear, &from, &to] {
         bear.localPosition = to.node().localPosition;

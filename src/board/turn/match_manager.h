@@ -4,6 +4,7 @@
 #include "board/steps/base_step.h"
 #include "core/ports.h"
 #include "core/save/game_data.h"
+#include "services/ports.h"
 
 namespace velmorra {
 
@@ -11,7 +12,7 @@ class Border;
 struct SpecialStage;
 
 /// Runs a stage: it owns the cells and the steps of a turn, and keeps the colours, the combo and the score.
-class MatchManager final : public Component, public MatchPort {
+class MatchManager final : public Component, public MatchPort, public StagePlayPort {
  public:
   static inline MatchManager*& Instance = PerScene<MatchManager*>();
   /// Fires once for every move that is used.
@@ -33,6 +34,7 @@ class MatchManager final : public Component, public MatchPort {
   void StartLooseStage(Stage stage);
   void MissionPopupSetting(const Stage& stage);
   bool TutorialCheck();
+  int StageIndex() override { return m_StageIndex; }
 
   void SetStep(StepType step);
   /// Enters the Matching step unless it is current.
@@ -146,6 +148,7 @@ class MatchManager final : public Component, public MatchPort {
   void BonusTime();
   void OnSkipAction();
   void ResetTimeScale();
+  void ContinueBonus(int continueType) override;
   void Continue_BonusItem(int continueType, Action complete);
   Routine Co_CreateSpecailItem(Board* board, ItemType type, ColorType color);
 

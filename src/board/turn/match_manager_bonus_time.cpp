@@ -95,6 +95,8 @@ void MatchManager::OnSkipAction() { Time::scale = kSkipSpeed; }
 
 void MatchManager::ResetTimeScale() { Time::scale = 1; }
 
+void MatchManager::ContinueBonus(int continueType) { MissionManager::Instance->ContinueBonus(continueType); }
+
 void MatchManager::Continue_BonusItem(int continueType, Action complete) {
   StartRoutine(Co_Continue_BonusItem(continueType, std::move(complete)));
 }

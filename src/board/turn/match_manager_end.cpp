@@ -76,7 +76,7 @@ void MatchManager::CheckAndOpenResultPopup() {
 }
 
 void MatchManager::SetResultPopupIndex() {
-  const bool withAd = AdMob_Manager::Instance->IsNativeADLoadSucceedFirstTime;
+  const bool withAd = AdMob_Manager::Instance->IsNativeADLoadSucceedFirstTime();
   boardPorts.popups->Open(withAd ? DialogIds::GameResultPopup_NativeAds : DialogIds::GameResultPopup);
 }
 
@@ -116,7 +116,8 @@ void MatchManager::Anlytics_BonusTime() {
 
 void MatchManager::PlayTimeCheck() {
   if (!IsPlaytimeChk) return;
-  FirebaseManager::Instance->LogEvent_PlayTime(m_StageIndex, static_cast<float>(Time::Real() - GameStartTime));
+  FirebaseManager::Instance->LogEvent_PlayTime(m_StageIndex,
+                                               static_cast<float>(Time::Real() - GameStartTime));
 }
 
 void MatchManager::CheckFirstClearAndSendAdbrix(int stage) {

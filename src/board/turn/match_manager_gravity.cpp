@@ -26,7 +26,8 @@ std::vector<Board*> FindChainEnds(Board* board, std::vector<Board*>& walk) {
     Board* next = board->Neighbor(side);
     if (board->IsPanelFixed() || !next || next->IsPanelFixed()) continue;
     if (next->HasSeveralDropDirs()) {
-      if (MatchManager::IsCheckSameDirection(next->PossibleDrop_Dirs, board->Drop_Dir())) AddOnce(ends, board);
+      if (MatchManager::IsCheckSameDirection(next->PossibleDrop_Dirs, board->Drop_Dir()))
+        AddOnce(ends, board);
     } else if (ContinuesChain(*board, *next)) {
       if (next->m_IsWarpOutBoard) AddOnce(ends, board);
       follow(next);

@@ -60,7 +60,8 @@ bool MatchManager::IsPossibleMatch(const Board* bd, ColorType color, SQR_DIR exc
          std::ranges::any_of(kAxes, [&](auto axis) { return LinesUp(*bd, color, axis, exception); });
 }
 
-std::vector<Board*> MatchManager::GetPossibleMatch(const Board* bd, ColorType color, SQR_DIR exception) const {
+std::vector<Board*> MatchManager::GetPossibleMatch(const Board* bd, ColorType color,
+                                                   SQR_DIR exception) const {
   std::vector<Board*> partners;
   if (!bd || !bd->IsNowItemSwitch()) return partners;
   for (const auto& axis : kAxes) {

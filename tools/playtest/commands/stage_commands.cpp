@@ -12,7 +12,7 @@ Point ReadCell(Call& call) { return {call.Integer(), call.Integer()}; }
 
 const Command kStart("start", [](Call& call) {
   const std::string which = call.Rest();
-  if (const std::optional<int> number = TryParse<int>(which)) return StartStage(call.driver, *number);
+  if (const std::optional<int> number = ParseNumber<int>(which)) return StartStage(call.driver, *number);
   std::optional<Stage> stage = DataManager::LoadStageFile(which);
   if (!stage) throw Failure(fmt::format("the stage file \"{}\" cannot be played", which));
   StartStage(call.driver, std::move(*stage));
