@@ -85,6 +85,11 @@ class UnbuiltBoardAbilities final : public BoardAbilities {
   void CancelAbilities() override {}
 };
 
+class UnbuiltRewardBox final : public StageRewardBox {
+ public:
+  void ReStart() override {}
+};
+
 class UnbuiltStageView final : public StageView {
  public:
   void UI_Init() override {}
