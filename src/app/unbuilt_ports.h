@@ -6,11 +6,11 @@
 #include "core/ui_base.h"
 #include "services/ports.h"
 #include "shell/ports.h"
+#include "specials/ports.h"
 
 // Ports whose floor is not built yet are connected to these, which do nothing.
 
 namespace velmorra {
-
 
 class UnbuiltContinueOffer final : public ContinueOfferPort {
  public:
@@ -51,38 +51,9 @@ class UnbuiltGardenScreen final : public GardenScreen {
   void OnGoldShopClosed() override {}
 };
 
-class UnbuiltBoardEffects final : public BoardEffects {
+class UnbuiltJellyMonPrompt final : public JellyMonPrompt {
  public:
-  void SwitchEffect(Node&) override {}
-  void DefaultBrustEffect(Vec3, ColorType) override {}
-  void PieceEffect(Vec3, ColorType) override {}
-  void DonutEffect(Vec3) override {}
-  void SpiralEffect(Vec3) override {}
-  void TimeBombEffect(Vec3, int) override {}
-  void BombEffect(Vec3, ColorType) override {}
-  void BigBrustEffect(Vec3) override {}
-  void ItemChangeEffect(Vec3) override {}
-  void BonusItemChangeEffect(Vec3) override {}
-  void WaferEffect(Vec3, int) override {}
-  void BreadEffect(Vec3, int) override {}
-  void LollyCageEffect(Vec3, int) override {}
-  void IceCageEffect(Vec3, int) override {}
-  void IceCreamEffect(Vec3, int) override {}
-  void CakeEffect(Vec3, int) override {}
-  void CrackerEffect(Vec3, int) override {}
-  void BottleEffect(Vec3, int) override {}
-  Node* BottleShine(Vec3) override { return {}; }
-  void JamEffect(Vec3) override {}
-  void MagicColorEffect(Vec3) override {}
-  void S_TreeEffect(Vec3) override {}
-  void JewelTreeEffect(Vec3) override {}
-};
-
-class UnbuiltBoardAbilities final : public BoardAbilities {
- public:
-  void Ability_CakePanel(Board*, Action complete) override { complete(); }
-  void JellyMonDrop(Board*) override {}
-  void CancelAbilities() override {}
+  void JellyMon_Select(bool) override {}
 };
 
 class UnbuiltRewardBox final : public StageRewardBox {

@@ -7,6 +7,7 @@
 #include "engine/scene/template.h"
 #include "services/components.h"
 #include "shell/components.h"
+#include "specials/components.h"
 
 namespace velmorra {
 namespace {
@@ -20,8 +21,8 @@ void ConnectServices(Node& root, const GameOptions& options) {
 
 void ConnectBoard(Node& root) {
   ConnectToBoard(root);
-  boardPorts.effects = Unbuilt<UnbuiltBoardEffects>();
-  boardPorts.abilities = Unbuilt<UnbuiltBoardAbilities>();
+  ConnectBoardToSpecials(root);
+  specialsPorts.prompt = Unbuilt<UnbuiltJellyMonPrompt>();
 
   boardPorts.view = Unbuilt<UnbuiltStageView>();
   boardPorts.popups = Unbuilt<UnbuiltStagePopups>();
@@ -36,6 +37,7 @@ void RegisterFloors(ComponentRegistry& registry) {
   RegisterCoreComponents(registry);
   RegisterServicesComponents(registry);
   RegisterBoardComponents(registry);
+  RegisterSpecialsComponents(registry);
   RegisterShellComponents(registry);
   RegisterStandInComponents(registry);
   registry.Add<UnbuiltScreen>("UnbuiltScreen");

@@ -46,4 +46,9 @@ void RegisterSpecialsComponents(ComponentRegistry& registry) {
   registry.Add<BonusTime_GretelCelebrating>("BonusTime_GretelCelebrating");
 }
 
+void ConnectBoardToSpecials(Node& root) {
+  boardPorts.effects = root.GetInChildren<EffectManager>();
+  boardPorts.abilities = root.GetInChildren<AbilityManager>();
+}
+
 }  // namespace velmorra

@@ -13,8 +13,6 @@ void ButterFlyItem::Describe(Fields& f) {
 
 void ButterFlyItem::Init(Board* board, ItemType type, ColorType color, int val, bool /*copy*/) {
   Item::Init(board, type, color, val, false);
-  // A flight leaves it pointing along its way.
-  node().localRotation = 0;
   Animation_Stop();
   if (m_Color == ColorType::None) return Debug::LogError("ButterFlySprite Color is NONE");
   StartIdling(List_IdleFrameInfo[FrameOf(m_Color)]);

@@ -30,10 +30,6 @@ void RainbowItem::OnCreate() {
 
 void RainbowItem::Init(Board* board, ItemType type, ColorType color, int val, bool copy) {
   Item::Init(board, type, color, val, copy);
-  tween::KillBelow(node());
-  node().localRotation = 0;
-  m_SpriteRender->node().localRotation = 0;
-
   Aura_Light->spin = kAuraSpin;
   Node& aura = Aura_Light->node();
   aura.Show();
