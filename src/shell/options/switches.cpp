@@ -33,14 +33,16 @@ void EffectSoundSetting() {
   PlaySound("button_click");
 }
 
-void BGSoundSetting() {
+void BGSoundSetting() { SwitchMusic("intro_bgm", 0.5f); }
+
+void SwitchMusic(std::string_view track, float volume) {
   const bool on = !Progress().Bg_Snd;
   Progress().Set(&GameData::Bg_Snd, on);
   SoundManager& sound = *SoundManager::Instance;
   sound.isBGM = on;
   PlaySound("button_click");
   if (on) {
-    sound.PlayBGM("intro_bgm");
+    sound.PlayBGM(track, true, true, volume);
   } else {
     sound.StopBGM();
   }

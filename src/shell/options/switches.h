@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 // The player's three switches, which the map's menu and the options popup both carry. Each is a copy of
 // "UI/Parts/Switch" named "Music", "Sound" or "Notifications".
 
@@ -9,6 +11,8 @@ class Component;
 
 void EffectSoundSetting();
 void BGSoundSetting();
+/// The same for a screen that has its own music.
+void SwitchMusic(std::string_view track, float volume);
 void NotificationSetting();
 
 void BindSwitches(Component& owner);

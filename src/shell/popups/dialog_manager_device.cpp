@@ -36,8 +36,7 @@ void DialogManager::OnBackKeyWithoutPopup() {
     return;
   }
   const MatchManager& match = *MatchManager::Instance;
-  const bool waits = match.m_StepType == StepType::Wait && !match.isSwitching;
-  if (waits || match.m_MatchState == MatchState::GameClear) Open(DialogIds::PausePopup);
+  if (match.IsWaitingForPlayer() || match.m_MatchState == MatchState::GameClear) Open(DialogIds::PausePopup);
 }
 
 void DialogManager::OnPause(bool paused) {
