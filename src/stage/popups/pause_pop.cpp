@@ -76,6 +76,6 @@ void PausePop::QuitClick() {
   GameManager::Instance->SetAndSaveAlreadyReachedWorldMap();
 }
 
-void PausePop::OnPromoBannerClicked() { OpenLink(Settings::Current().links.promo); }
+void PausePop::OnPromoBannerClicked() { OpenLink(Settings::Current().links.promotedGame); }
 
 }  // namespace velmorra
