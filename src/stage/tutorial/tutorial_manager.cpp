@@ -239,7 +239,6 @@ void TutorialManager::Reset(bool pageinit) {
 
 void TutorialManager::AbandonStage() {
   if (currentInfo) Reset(false);
-  Board::isTutorialSeed = false;
 }
 
 void TutorialManager::EnableItemCovers(int level, bool data, bool effect) {
