@@ -21,7 +21,9 @@ Settings LoadSettings(const GameOptions& options) {
 }  // namespace
 
 Game::Game(Host& host, GameOptions options) : options_(std::move(options)), engine_(host, options_.seed) {
-  Resources::SetRoots(InstalledResourceRoots());
+  std::vector<std::string> roots = InstalledResourceRoots();
+  if (!options_.resourceOverlay.empty()) roots.insert(roots.begin(), options_.resourceOverlay);
+  Resources::SetRoots(std::move(roots));
   Settings::Use(LoadSettings(options_));
   RegisterFloors(engine_.components());
   engine_.onSceneBuilt = [this](const std::string& scene, Node& root) {

@@ -20,6 +20,8 @@ struct GameOptions {
   std::string saveFolder;
   /// Laid over the shipped settings.
   std::string settingsFile;
+  /// A folder whose files stand in for the shipped resources, for tests that bring their own stages.
+  std::string resourceOverlay;
   /// Drops the shipped time servers, so that only `settingsFile` can name one.
   bool offline = false;
   /// The device's language.

@@ -1,0 +1,175 @@
+#include <set>
+
+#include "board/goals/mission_manager.h"
+#include "board/turn/match_manager.h"
+#include "engine/draw/sprite.h"
+#include "engine/ui/label.h"
+#include "game/stage/stage_flow_fixture.h"
+#include "shell/popups/dialog_manager.h"
+#include "shell/shortcuts.h"
+#include "stage/popups/stage_exits.h"
+#include "stage/screen/goal_item.h"
+#include "stage/screen/ui_three_match.h"
+
+namespace velmorra {
+namespace {
+
+using testing::Contains;
+using testing::IsSupersetOf;
+using testing::Not;
+
+class ScreenTest : public StageFlowTest {
+ protected:
+  void Start(const Stage& stage) {
+    Ship(2, stage);
+    Boot({.cleared = 1});
+    Play("start 2");
+  }
+  static UI_ThreeMatch& Screen() { return *UI_ThreeMatch::Instance; }
+  static std::string FirstGoal() { return Screen().Child<Label>("Goal1/Count").Text(); }
+};
+
+TEST_F(ScreenTest, AGoalCountsDownAsItsIconsLandAndNotAfterARestart) {
+  Start(SmallStage(9, 50));
+  Play(kMatchReds);
+  const auto& goals = MissionManager::Instance->List_MsInfo_PC;
+  ASSERT_TRUE(driver.RunUntil([&] { return goals[0].count == 47; }, 5));
+  EXPECT_EQ(FirstGoal(), "50");
+  ASSERT_TRUE(driver.RunUntil([] { return FirstGoal() == "49"; }, 1));
+
+  RestartStage();
+  Play("wait 2");
+  EXPECT_EQ(FirstGoal(), "50");
+}
+
+TEST_F(ScreenTest, JamShowsItsShareAndEveryKindHasAPicture) {
+  Start(SmallStage(9, 50));
+  for (const auto& [size, left, text] :
+       {std::tuple{30, 30, "0%"}, {30, 10, "66%"}, {30, 0, "100%"}, {0, 0, "100%"}}) {
+    MissionManager::Instance->Jam_RemainCnt = size;
+    Screen().MissionUpdate(0, {MissionType::Jam, MissionKind::Jam, left});
+    EXPECT_THAT(Labels(), Contains(text));
+  }
+  Screen().MissionUpdate(0, {MissionType::OrderN, MissionKind::Red, 0});
+  EXPECT_TRUE(Screen().Child("Goal1/Check").IsShown());
+
+  std::set<const Picture*> pictures;
+  for (const MissionKind kind : ValuesOf<MissionKind>()) {
+    Screen().m_ListGoalItem[0]->SetSprite(kind);
+    pictures.insert(Screen().Child<Sprite>("Goal1/Picture").picture);
+  }
+  EXPECT_EQ(pictures.size(), ValuesOf<MissionKind>().size());
+}
+
+TEST_F(ScreenTest, TheGaugeLightsEachStarAtItsThreshold) {
+  Stage stage = SmallStage(9, 50);
+  stage.scoreStar1 = 1000;
+  stage.scoreStar2 = 2000;
+  stage.scoreStar3 = 3000;
+  Start(stage);
+  EXPECT_NEAR(Screen().Child("Marker1").localPosition.x, -22.67, 0.01);
+  for (const auto& [score, stars] : {std::pair{999, 0}, {1000, 1}, {1500, 1}, {9000, 3}}) {
+    Screen().ScoreUpdate(score);
+    for (int star = 1; star <= 3; ++star) {
+      EXPECT_EQ(Screen().Child("Marker" + std::to_string(star) + "/Lit").IsShown(), star <= stars) << score;
+    }
+    EXPECT_FLOAT_EQ(Screen().Child<Sprite>("Gauge/Fill").fillAmount, std::min(1.f, score / 3000.f));
+  }
+  RestartStage();
+  Play("wait 1");
+  EXPECT_FALSE(Screen().Child("Marker1/Lit").IsShown());
+  EXPECT_TRUE(Screen().Child("CalmPim").IsShown());
+}
+
+TEST_F(ScreenTest, FiveMovesLeftRaiseTheAlarmUntilMoreCome) {
+  Start(SmallStage(6, 50));
+  Play("swap 3 4 3 3 \n wait 0.8 \n expect labels has Only 5 moves left!");
+  EXPECT_TRUE(Screen().Child("Alarm").IsShown());
+  MissionManager::Instance->MoveAddCnt(MoveAddType::None, 1);
+  Play("wait 0.2");
+  EXPECT_FALSE(Screen().Child("Alarm").IsShown());
+}
+
+TEST_F(ScreenTest, PraiseBeginsAtFourWaves) {
+  Start(SmallStage(9, 50));
+  const size_t quiet = Labels().size();
+  Screen().ComboText(3);
+  EXPECT_EQ(Labels().size(), quiet);
+  for (const auto& [combo, word] : {std::pair{4, "Well done!"}, {12, "Unstoppable!"}}) {
+    Screen().ComboText(combo);
+    EXPECT_THAT(Labels(), Contains(word));
+    EXPECT_EQ(Labels().size(), quiet + 1);
+    Play("wait 1.1");
+  }
+}
+
+TEST_F(ScreenTest, ALongBonusTimeCanBeSpedUp) {
+  Start(SmallStage(60, 3));
+  Play(kMatchReds);
+  ASSERT_TRUE(driver.RunUntil([] { return Screen().Child("SkipBonus").IsShown(); }, 20));
+  Play("tap ThreeMatch/SkipBonus \n expect buttons lacks ThreeMatch/SkipBonus");
+  EXPECT_EQ(Time::scale, 3);
+}
+
+TEST_F(ScreenTest, TheGoalPopupShowsTheGoalsAndAVideoAddsThreeMoves) {
+  Stage stage = SmallStage(9, 51);
+  stage.missionInfo.push_back({MissionType::OrderN, MissionKind::Blue, 52});
+  stage.missionInfo.push_back({MissionType::OrderN, MissionKind::Green, 53});
+  Start(stage);
+  RestartStage();
+  Play("settle");
+  EXPECT_THAT(Labels(), IsSupersetOf({"51", "51", "52", "52", "53", "53"}));
+  Play(R"(tap MissionPopup/ExtraMoves
+          wait 7
+          expect labels has 12
+          expect buttons lacks MissionPopup/ExtraMoves
+          expect board/state == PrepareGame
+          back
+          settle
+          expect board/state == Playing
+          expect board/moves == 12)");
+}
+
+TEST_F(ScreenTest, PauseResumesRestartsAndQuits) {
+  Start(SmallStage(6, 50));
+  Play("tap ThreeMatch/Pause \n settle");
+  Choose("Music");
+  Choose("Effects");
+  Choose("Effects");
+  TapTwiceAndGoBack("PausePopup/Restart");
+  EXPECT_EQ(Record(2).TotalFailCnt, 1);
+  EXPECT_EQ(Record(2).FailCount, 0);
+
+  Choose("Play");
+  Play("swap 3 4 3 3 \n settle \n back \n settle");
+  Choose("Resume");
+  Play("expect board/moves == 5 \n back \n settle");
+  Choose("Restart");
+  EXPECT_EQ(Record(2).FailCount, 1);
+  EXPECT_EQ(Number("board/moves"), 6);
+
+  Choose("Play");
+  Play("back \n settle");
+  Choose("Quit");
+  EXPECT_EQ(Text("screen"), "WorldMap");
+  EXPECT_EQ(Record(2).TotalPlayCnt, 3);
+
+  Restart();
+  Play("boot");
+  EXPECT_FALSE(Progress().Bg_Snd);
+  EXPECT_TRUE(Progress().Effect_Snd);
+}
+
+TEST_F(ScreenTest, TheBookOfRulesClosesAfterItsLastPage) {
+  Boot({.cleared = 1});
+  DialogManager::Instance->Open(DialogIds::GameInfoPopup);
+  Play("settle");
+  for (int page = 1; page <= 5; ++page) {
+    EXPECT_THAT(Labels(), IsSupersetOf({std::to_string(page) + "/5", Localized(24 + page)}));
+    Choose("Next");
+  }
+  EXPECT_THAT(Popups(), Not(Contains("GameInfoPopup")));
+}
+
+}  // namespace
+}  // namespace velmorra
