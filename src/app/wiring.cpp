@@ -8,6 +8,7 @@
 #include "services/components.h"
 #include "shell/components.h"
 #include "specials/components.h"
+#include "stage/components.h"
 
 namespace velmorra {
 namespace {
@@ -15,18 +16,12 @@ namespace {
 void ConnectServices(Node& root, const GameOptions& options) {
   InstallStandIns(root, {options.language, options.country});
   ConnectCoreToServices(root);
-  servicesPorts.continueOffer = Unbuilt<UnbuiltContinueOffer>();
   servicesPorts.gardenShop = Unbuilt<UnbuiltGardenShop>();
 }
 
 void ConnectBoard(Node& root) {
   ConnectToBoard(root);
   ConnectBoardToSpecials(root);
-  specialsPorts.prompt = Unbuilt<UnbuiltJellyMonPrompt>();
-
-  boardPorts.view = Unbuilt<UnbuiltStageView>();
-  boardPorts.popups = Unbuilt<UnbuiltStagePopups>();
-  boardPorts.tutorial = Unbuilt<UnbuiltTutorial>();
 
   boardPorts.air = Unbuilt<UnbuiltAirAccount>();
 }
@@ -39,14 +34,15 @@ void RegisterFloors(ComponentRegistry& registry) {
   RegisterBoardComponents(registry);
   RegisterSpecialsComponents(registry);
   RegisterShellComponents(registry);
+  RegisterStageComponents(registry);
   RegisterStandInComponents(registry);
-  registry.Add<UnbuiltScreen>("UnbuiltScreen");
 }
 
 void ConnectPorts(const std::string& /*scene*/, Node& root, const GameOptions& options) {
   ConnectServices(root, options);
   ConnectBoard(root);
   ConnectShell(root);
+  ConnectStage(root);
 }
 
 }  // namespace velmorra

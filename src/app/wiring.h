@@ -15,7 +15,8 @@ void RegisterFloors(ComponentRegistry& registry);
 /// Connects each floor's ports to the objects above it, in a scene that stands but has had no notice yet.
 void ConnectPorts(const std::string& scene, Node& root, const GameOptions& options);
 
-/// The part of that which concerns the shell.
+/// The parts of that for single floors.
 void ConnectShell(Node& root);
+void ConnectStage(Node& root);
 
 }  // namespace velmorra

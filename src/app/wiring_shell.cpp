@@ -15,10 +15,7 @@ void ConnectShell(Node& root) {
   servicesPorts.popups = &popups;
   servicesPorts.mapBar = root.GetInChildren<WorldMapUI>();
   boardPorts.rewardBox = root.GetInChildren<RewardBox>();
-  if (!boardPorts.rewardBox) boardPorts.rewardBox = Unbuilt<UnbuiltRewardBox>();
 
-  shellPorts.tutorial = Unbuilt<UnbuiltTutorialPages>();
-  shellPorts.boosters = Unbuilt<UnbuiltBoosterTray>();
   shellPorts.gardenGuide = Unbuilt<UnbuiltGardenGuide>();
   shellPorts.garden = Unbuilt<UnbuiltGardenScreen>();
 }
