@@ -44,15 +44,12 @@ std::vector<std::string> Choices() {
 }
 
 void CloseGoalPopup(Driver& driver) {
-  std::optional<Vec2> play;
-  const auto canClose = [&] {
-    for (const NamedButton& button : Buttons()) {
-      if (button.name == "MissionPopup/Play") play = button.point;
-    }
-    return play || MatchManager::Instance->m_MatchState != MatchState::PrepareGame;
-  };
-  if (!driver.RunUntil(canClose, kPatienceSeconds)) throw Failure("the goal popup cannot be closed");
-  if (play) driver.Tap(*play);
+  // The stage begins a frame after it is entered, and its popup takes a moment to come to rest.
+  driver.Wait(kStillSeconds);
+  const std::vector<NamedButton> buttons = Buttons();
+  const auto play = std::ranges::find(buttons, "MissionPopup/Play", &NamedButton::name);
+  if (play == buttons.end()) throw Failure("the goal popup cannot be closed");
+  driver.Tap(play->point);
   driver.RunUntil([] { return MatchManager::Instance->m_MatchState != MatchState::PrepareGame; },
                   kPatienceSeconds);
   Settle(driver);
@@ -68,7 +65,6 @@ bool IsInStage() {
 void StartStage(Driver& driver, int number) {
   driver.Resume();
   if (!LoadedGame().EnterStage(number)) throw Failure(fmt::format("stage {} cannot be played", number));
-  driver.Step();
   CloseGoalPopup(driver);
 }
 
@@ -76,7 +72,6 @@ void StartStage(Driver& driver, Stage stage) {
   driver.Resume();
   LoadedGame().SetGameState(GAMESTATE::ThreeMatch);
   MatchManager::Instance->StartLooseStage(std::move(stage));
-  driver.Step();
   CloseGoalPopup(driver);
 }
 

@@ -123,7 +123,7 @@ TEST_F(BoostersTest, AVideoGivesOneSpecialPieceAndTheBoardWaitsForIt) {
   Start({.cleared = 1});
   Play(R"(tap ThreeMatch/FreePiece
           wait 7
-          tap OneButtonPopup/Ok
+          tap OneButtonPopup/OK
           wait 0.4
           expect popups == []
           swap 3 4 3 3
