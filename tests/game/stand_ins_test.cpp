@@ -108,7 +108,7 @@ TEST_F(StandInsTest, AnInterstitialClosesByItselfAndIsReplaced) {
   for (int round = 0; round < 2; ++round) {
     AdManager::Instance->ShowInterstitial();
     EXPECT_THAT(Popups(), Contains("InterstitialPopup"));
-    Play("wait 3.5");
+    Play("settle \n wait 0.1");
     EXPECT_THAT(Popups(), Not(Contains("InterstitialPopup")));
   }
 }

@@ -5,6 +5,7 @@
 #include "board/goals/mission_manager.h"
 #include "board/turn/match_manager.h"
 #include "core/game_manager.h"
+#include "desktop/stand_ins/stand_ins.h"
 #include "engine/draw/placement.h"
 #include "engine/input/input.h"
 #include "playtest/screen.h"
@@ -78,10 +79,12 @@ void StartStage(Driver& driver, Stage stage) {
 void Settle(Driver& driver) {
   driver.Resume();
   const double deadline = Time::Now() + kPatienceSeconds;
+  // Under a service's screen game time stands still.
+  const double realDeadline = Time::Real() + 2 * kPatienceSeconds;
   while (driver.IsRunning()) {
-    if (Time::Now() > deadline) throw Failure("the game did not settle");
+    if (Time::Now() > deadline || Time::Real() > realDeadline) throw Failure("the game did not settle");
     driver.Step();
-    if (!IsBoardQuiet()) continue;
+    if (IsFullScreenAdUp() || !IsBoardQuiet()) continue;
     if (IsInStage() && Popups().empty()) return;
 
     const std::vector<std::string> before = Choices();

@@ -103,12 +103,12 @@ void RewardBox::ChooseCurrentReward(bool isMoveChoose) {
 void RewardBox::OnRewardBoxClick() {
   OfferVideoReward(
       m_CurrentReward->reward, m_CurrentReward->kind, [this] { ShowAd(); }, [this] { Close(); });
-  AdManager::AdsRewardResult = [this] { RewardResult(); };
   HideBox();
 }
 
 void RewardBox::ShowAd() {
-  AdManager::Instance->ShowRewardedVideo(RewardVideoPlace::InGame_FlyingBox);
+  // Stored any earlier, the callback would be lost to a load that fails while the player thinks it over.
+  AdManager::Instance->ShowRewardedVideo(RewardVideoPlace::InGame_FlyingBox, [this] { RewardResult(); });
   isPaly = false;
 }
 
