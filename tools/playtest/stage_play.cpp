@@ -2,7 +2,9 @@
 
 #include <fmt/core.h>
 
+#include "board/board_faults.h"
 #include "board/goals/mission_manager.h"
+#include "board/ports.h"
 #include "board/turn/match_manager.h"
 #include "core/game_manager.h"
 #include "desktop/stand_ins/stand_ins.h"
@@ -44,6 +46,8 @@ std::vector<std::string> Choices() {
   return names;
 }
 
+}  // namespace
+
 void CloseGoalPopup(Driver& driver) {
   // The stage begins a frame after it is entered, and its popup takes a moment to come to rest.
   driver.Wait(kStillSeconds);
@@ -55,8 +59,6 @@ void CloseGoalPopup(Driver& driver) {
                   kPatienceSeconds);
   Settle(driver);
 }
-
-}  // namespace
 
 bool IsInStage() {
   return GameManager::Instance && GameManager::Instance->GetGameState() == GAMESTATE::ThreeMatch &&
@@ -74,6 +76,21 @@ void StartStage(Driver& driver, Stage stage) {
   LoadedGame().SetGameState(GAMESTATE::ThreeMatch);
   MatchManager::Instance->StartLooseStage(std::move(stage));
   CloseGoalPopup(driver);
+}
+
+void StartStage(Driver& driver, int number, Stage stage) {
+  driver.Resume();
+  LoadedGame().SetGameState(GAMESTATE::ThreeMatch);
+  boardPorts.popups->CloseAll();
+  MatchManager::Instance->m_StageIndex = number;
+  MatchManager::Instance->StartGame(std::move(stage));
+  CloseGoalPopup(driver);
+}
+
+void RequireSoundBoard(Driver& driver) {
+  // A piece that has just been made may still be growing.
+  if (driver.RunUntil([] { return FindBoardFaults().empty(); }, kStillSeconds)) return;
+  throw Failure("at rest, " + FindBoardFaults().front());
 }
 
 void Settle(Driver& driver) {
@@ -100,9 +117,9 @@ Vec2 CellPoint(Point cell) {
   return LocalToScreen(board->node()).origin;
 }
 
-void SwapCells(Driver& driver, Point from, Point to) {
-  const Vec2 start = CellPoint(from);
-  const Vec2 end = CellPoint(to);
+void SwapCells(Driver& driver, Point from, Point to) { Swipe(driver, CellPoint(from), CellPoint(to)); }
+
+void Swipe(Driver& driver, Vec2 start, Vec2 end) {
   Input& pointer = driver.input();
   pointer.PointerDown(start);
   driver.Step();
