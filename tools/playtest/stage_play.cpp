@@ -26,7 +26,8 @@ GameManager& LoadedGame() {
 }
 
 bool IsBoardQuiet() {
-  if (!IsInStage()) return true;
+  // The map holds the input lock while it reveals a result or counts gold.
+  if (!IsInStage()) return !GameManager::Instance || GameManager::Instance->m_isTouch;
   const MatchManager& match = *MatchManager::Instance;
   switch (match.m_MatchState) {
     case MatchState::PrepareGame:

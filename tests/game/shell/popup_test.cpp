@@ -1,3 +1,4 @@
+#include "engine/data/resources.h"
 #include "engine/draw/layer.h"
 #include "engine/ui/label.h"
 #include "engine/ui/survey.h"
@@ -84,6 +85,14 @@ TEST_F(PopupTest, APopupOpenedWhileItClosesStays) {
   EXPECT_THAT(Labels(), Contains("second"));
   Play("tap NoticePopup/OK\nwait 1");
   EXPECT_THAT(Popups(), IsEmpty());
+}
+
+TEST_F(PopupTest, ComingBackPausesAStageButNotTheMap) {
+  Play("pause\nresume\nwait 0.5");
+  EXPECT_THAT(Popups(), IsEmpty());
+  Play("start " + *Resources::Locate("Data/Stage/1"));
+  Play("pause\nresume\nwait 0.5");
+  EXPECT_THAT(Popups(), ElementsAre("PausePopup"));
 }
 
 TEST_F(PopupTest, ButtonTextsHoldForOneOpening) {

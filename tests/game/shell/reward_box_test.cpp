@@ -1,5 +1,7 @@
-#include "board/turn/match_manager.h"
 #include "shell/rewards/reward_box.h"
+
+#include "board/turn/match_manager.h"
+#include "engine/data/resources.h"
 #include "shell/shortcuts.h"
 #include "support/game/map_fixture.h"
 
@@ -14,7 +16,7 @@ class RewardBoxTest : public MapTest {
 
   /// Plays stage 1's board under another number, with a box that is sure to be drawn.
   void StartAs(int stage) {
-    Play("start Data/Stage/1");
+    Play("start " + *Resources::Locate("Data/Stage/1"));
     MatchManager::Instance->m_StageIndex = stage;
     RewardBox::Instance->Percentage = 100;
     RewardBox::Instance->ReStart();

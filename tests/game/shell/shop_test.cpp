@@ -1,6 +1,7 @@
 #include <climits>
 
 #include "core/save/security_prefs.h"
+#include "engine/data/resources.h"
 #include "engine/scene/template.h"
 #include "shell/map/world_map_ui.h"
 #include "shell/popups/dialog_manager.h"
@@ -71,6 +72,14 @@ TEST_F(ShopTest, FlightsEndWithWhoeverStartedThem) {
   DialogManager::Instance->CloseAll();
   OpenShop();
   Play("back\nwait 0.5");
+  EXPECT_THAT(Popups(), IsEmpty());
+}
+
+TEST_F(ShopTest, GoldFliesInAStageToo) {
+  StartOnMap(5);
+  Play("start " + *Resources::Locate("Data/Stage/1"));
+  DialogManager::Instance->Open(DialogIds::ShopPopup);
+  Play("wait 0.5\ntap ShopPopup/Pack1\nwait 2\nexpect labels has 1,300\nback\nwait 0.5");
   EXPECT_THAT(Popups(), IsEmpty());
 }
 
