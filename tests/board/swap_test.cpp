@@ -23,6 +23,7 @@ TEST_F(SwapTest, EachShapeEarnsItsPiece) {
       {"an L", "_ r _ _ / _ r _ _ / r g r r", {0, 2}, {1, 2}, "_ . _ _ / _ . _ _ / g r* . ."},
       {"a T", "_ r _ / _ r _ / r g r / _ r _", {1, 3}, {1, 2}, "_ . _ / _ . _ / . rx . / _ g _"},
       {"a mystery piece passes it on", "_ _ rM _ / r r g r", {2, 0}, {2, 1}, "_ _ g _ / . r| r ."},
+      {"three monsters, once", "rJ rJ rJ g / _ _ _ r", {3, 1}, {3, 0}, "rJ rJ rJ . / _ _ _ g"},
       {"no line", "r b g / b y r", {2, 1}, {2, 0}, "r b g / b y r"},
       {"a caged piece", "r r g+lolly1 / b y r", {2, 1}, {2, 0}, "r r g+lolly1 / b y r"},
       {"not neighbours", "r r g _ / _ _ _ r", {3, 1}, {2, 0}, "r r g _ / _ _ _ r"},

@@ -46,11 +46,13 @@ constexpr Shape kShapes[] = {
     {IsThreeInLine, ItemType::Normal, ""},
 };
 
-/// The cell on which a match leaves what it earns; null when none of its pieces bursts.
-Board* FindHeir(Board* tested, const std::vector<Board*>& match) {
-  if (tested->IsItemBrust() && !tested->IsItemHaveNextItem()) return tested;
+/// The cell on which a match leaves what it earns; null when it earns nothing.
+Board* FindHeir(Board* tested, const std::vector<Board*>& match, ItemType earned) {
   const auto first = std::ranges::find_if(match, &Board::IsItemBrust);
-  return first == match.end() ? nullptr : *first;
+  if (first == match.end()) return nullptr;
+  // Among jelly monsters, which stay, a piece would earn its own kind again and again.
+  if ((*first)->Holds(earned) && std::ranges::count_if(match, &Board::IsItemBrust) == 1) return nullptr;
+  return tested->IsItemBrust() && !tested->IsItemHaveNextItem() ? tested : *first;
 }
 
 /// How the copies of matched pieces swell, and then fly off together.
@@ -148,7 +150,7 @@ bool MatchingStep::SpecailItemCondition(Board* bd, ItemType type, std::vector<Bo
   } else {
     SoundManager::Instance->PlayEffect(shape->sound);
     specialEffect(bd, list_x);
-    if (Board* heir = FindHeir(bd, list_x)) heir->m_NextItemType = type;
+    if (Board* heir = FindHeir(bd, list_x, type)) heir->m_NextItemType = type;
   }
   return true;
 }
