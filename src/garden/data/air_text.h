@@ -1,0 +1,11 @@
+#pragma once
+
+#include "core/base/decimal.h"
+
+namespace velmorra {
+
+/// The short form of an amount of air: "999", "1.50K", "2.50M". A unit needs more than one of itself, so a
+/// thousand reads "1000" and a million "1000.00K".
+std::string AirCurrencyText(Decimal number);
+
+}  // namespace velmorra
