@@ -28,6 +28,7 @@ void Settings::Links::Describe(Fields& f) {
   f("privacyPolicy", privacyPolicy)("termsOfService", termsOfService);
   f("storePage", storePage)("share", share)("supportMail", supportMail);
   f("community", community)("news", news)("moreGames", moreGames)("promotedGame", promotedGame);
+  f("gardenBanners", gardenBanners)("gardenBannerKorean", gardenBannerKorean);
   f("feedDialog", feedDialog)("socialAppId", socialAppId);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,9 @@ struct Settings {
     /// The store's list of the publisher's games, and the one that the quit popup promotes.
     std::string moreGames;
     std::string promotedGame;
+    /// Where the garden's two banners lead, and where both lead in Korean.
+    std::array<std::string, 2> gardenBanners;
+    std::string gardenBannerKorean;
     /// A social network's dialog for sharing, and the game's id there.
     std::string feedDialog;
     std::string socialAppId;

@@ -1,5 +1,8 @@
 #include "core/base/parse.h"
 
+#include <algorithm>
+#include <cctype>
+
 namespace velmorra {
 
 std::string_view Trimmed(std::string_view text) {
@@ -16,6 +19,15 @@ std::vector<std::string_view> Split(std::string_view text, char separator) {
   }
   parts.push_back(text);
   return parts;
+}
+
+std::optional<bool> ParseBool(std::string_view text) {
+  const auto spells = [word = Trimmed(text)](std::string_view lowerCase) {
+    return std::ranges::equal(word, lowerCase, {}, [](unsigned char c) { return std::tolower(c); });
+  };
+  if (spells("true")) return true;
+  if (spells("false")) return false;
+  return std::nullopt;
 }
 
 }  // namespace velmorra

@@ -13,6 +13,9 @@ std::string_view Trimmed(std::string_view text);
 /// Every part between separators, the empty ones too. The parts point into `text`.
 std::vector<std::string_view> Split(std::string_view text, char separator);
 
+/// "True" or "False", in either case.
+std::optional<bool> ParseBool(std::string_view text);
+
 /// The whole text as a finite number within the range of `T`, in any locale. A sign and blanks are allowed.
 template <class T>
 std::optional<T> ParseNumber(std::string_view text) {

@@ -41,10 +41,6 @@ Vault& CurrentVault() {
   return *vault;
 }
 
-bool Spells(std::string_view text, std::string_view lowerCase) {
-  return std::ranges::equal(Trimmed(text), lowerCase, {}, [](unsigned char c) { return std::tolower(c); });
-}
-
 }  // namespace
 
 void SecurityPrefs::SetLong(std::string_view key, int64_t value) {
@@ -77,8 +73,7 @@ float SecurityPrefs::GetFloat(std::string_view key, float defaultValue) {
 }
 
 bool SecurityPrefs::GetBool(std::string_view key, bool defaultValue) {
-  const std::string& value = GetSecurityValue(key);
-  return Spells(value, "true") || (defaultValue && !Spells(value, "false"));
+  return ParseBool(GetSecurityValue(key)).value_or(defaultValue);
 }
 
 void SecurityPrefs::DeleteKey(std::string_view key) { Prefs::Get().DeleteKey(CurrentVault()[key].name); }

@@ -1,7 +1,5 @@
 // What the garden keeps between runs.
 
-#include <sstream>
-
 #include "core/base/debug.h"
 #include "core/base/parse.h"
 #include "core/save/security_prefs.h"
@@ -77,10 +75,10 @@ void GardenPop::SaveMyAir() {
 
 void GardenPop::LoadUnlockPlantSlotContainer() {
   isUnlockPlantSlotContainers.assign(openSlotLevels.size(), false);
-  std::istringstream stored(SecurityPrefs::GetString(GARDEN_UNLOCK_CONTAINER_KEY));
-  std::string flag;
-  for (size_t i = 0; i < openSlotLevels.size() && std::getline(stored, flag, '|'); ++i) {
-    isUnlockPlantSlotContainers[i] = ParseBool(flag).value_or(false);
+  const std::string stored = SecurityPrefs::GetString(GARDEN_UNLOCK_CONTAINER_KEY);
+  const std::vector<std::string_view> flags = Split(stored, '|');
+  for (size_t i = 0; i < std::min(flags.size(), openSlotLevels.size()); ++i) {
+    isUnlockPlantSlotContainers[i] = ParseBool(flags[i]).value_or(false);
   }
   isUnlockPlantSlotContainers[0] = true;
 }
