@@ -44,7 +44,8 @@ void GardenTutorial::SetGardenTutorialDone() {
 void GardenTutorial::SetGardenTutorial() {
   if (done_ || gardenTutorialDatas.empty()) return;
   if (currentGardenTutorialIndex >= std::ssize(gardenTutorialDatas)) return SetGardenTutorialDone();
-  const auto step = std::ranges::find(gardenTutorialDatas, currentGardenTutorialIndex, &GardenTutorialData::index);
+  const auto step =
+      std::ranges::find(gardenTutorialDatas, currentGardenTutorialIndex, &GardenTutorialData::index);
   if (step == gardenTutorialDatas.end()) return;
 
   currentGardenTutorialData = &*step;
@@ -81,7 +82,8 @@ void GardenTutorial::SetGardenTarget(const GardenTutorialData& step) {
     return OnGardenTutorialEnd();
   }
   MoveTargetToTouchPos(target, step.isTargetClickable);
-  if (step.hasFinger) Display().BobFinger(Display().PlaceOf(*target.object) + target.fingerOffset, step.isReverseFinger);
+  if (step.hasFinger)
+    Display().BobFinger(Display().PlaceOf(*target.object) + target.fingerOffset, step.isReverseFinger);
 }
 
 // The target keeps its place in the tree, and so in its grid: it only sorts in front of the dim.
@@ -116,7 +118,8 @@ void GardenTutorial::MoveTargetToOriginPos() {
 void GardenTutorial::OnLateUpdate() {
   if (!lifted_ || currentGardenTutorialData->targetType != TargetType::FirstMyGardenSlot) return;
   GardenPop& garden = *GardenPop::instance;
-  if (!garden.IsMyGardenListOpen() && !Engine::Get().IsPaused()) garden.OpenMyGardenList(*garden.GetFirstPlantSlot());
+  if (!garden.IsMyGardenListOpen() && !Engine::Get().IsPaused())
+    garden.OpenMyGardenList(*garden.GetFirstPlantSlot());
 }
 
 // Ending a step

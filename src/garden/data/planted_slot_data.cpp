@@ -8,7 +8,8 @@ namespace {
 constexpr int kFirstPlantNameText = 1600;
 
 int TopLevel(const MyGardenPlantData& plant) {
-  return std::min({std::ssize(plant.plantingTimes), std::ssize(plant.airRates), std::ssize(plant.upgradeAirs)});
+  return std::min(
+      {std::ssize(plant.plantingTimes), std::ssize(plant.airRates), std::ssize(plant.upgradeAirs)});
 }
 
 }  // namespace
@@ -43,7 +44,8 @@ bool PlantedSlotData::IsMaxLevel() const { return growth >= TopLevel(Plant()); }
 
 const std::string& PlantName(const MyGardenPlantData& plant) {
   const int text = kFirstPlantNameText + plant.index;
-  const bool translated = Tables().currentLanguage != TableDataManager::Language::EN && Tables().HasText(text);
+  const bool translated =
+      Tables().currentLanguage != TableDataManager::Language::EN && Tables().HasText(text);
   return translated ? Localized(text) : plant.name;
 }
 

@@ -21,7 +21,8 @@ constexpr Question kShortOfGold{.title = 371, .notice = 372};
 std::string Filled(int textIndex, Decimal number, int decimals = 0) {
   constexpr std::string_view kBlank = "{0}";
   std::string text = Localized(textIndex);
-  if (const size_t at = text.find(kBlank); at != text.npos) text.replace(at, kBlank.size(), number.ToFixed(decimals));
+  if (const size_t at = text.find(kBlank); at != text.npos)
+    text.replace(at, kBlank.size(), number.ToFixed(decimals));
   return text;
 }
 
@@ -30,7 +31,8 @@ std::string Filled(int textIndex, Decimal number, int decimals = 0) {
 std::string Garden_AirShopSlot::DurationText(int productMinute) {
   if (productMinute == 2 * kMinutesPerDay) return Filled(kDays, 2);
   if (productMinute == kMinutesPerDay) return Filled(kDay, 1);
-  return Filled(productMinute <= 60 ? kHour : kHours, Decimal(productMinute) / 60, productMinute < 60 ? 1 : 0);
+  return Filled(productMinute <= 60 ? kHour : kHours, Decimal(productMinute) / 60,
+                productMinute < 60 ? 1 : 0);
 }
 
 void Garden_AirShopSlot::Describe(Fields& f) {
@@ -95,7 +97,8 @@ void Garden_AirShopPopup::OnSlotBuyButtonClicked(int index, Decimal addAir) {
 
 void Garden_AirShopPopup::OfferGoldShop() {
   GardenPop& garden = *GardenPop::instance;
-  kShortOfGold.Prepare([&garden] { garden.OpenGoldShopPopup(); }, [this, &garden] { garden.ShowPopupBG(Depth - 1); });
+  kShortOfGold.Prepare([&garden] { garden.OpenGoldShopPopup(); },
+                       [this, &garden] { garden.ShowPopupBG(Depth - 1); });
   SetDepth(garden.OpenGardenTwoButtonPopup(), Depth + 4);
   garden.ShowPopupBG(Depth + 3);
 }

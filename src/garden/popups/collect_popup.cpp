@@ -27,7 +27,8 @@ void Garden_CollectPopup::OnCreate() {
   multiplyButton->onClick.Add(this, [this] { OnShowAdButtonClicked(); });
 }
 
-void Garden_CollectPopup::Open(CollectPopupType popupType, double gapSecond, double afkSecondLimit, Decimal air) {
+void Garden_CollectPopup::Open(CollectPopupType popupType, double gapSecond, double afkSecondLimit,
+                               Decimal air) {
   earnedAir = air;
   SetUI(popupType, gapSecond == afkSecondLimit, afkSecondLimit);
   multiplyButton->SetInteractable(AdManager::Instance->IsAdRewardedReady(kPlace));

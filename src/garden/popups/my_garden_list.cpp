@@ -40,7 +40,8 @@ void MyGardenSlot::Init(const MyGardenPlantData& data, SowHandler onSow) {
 void MyGardenSlot::SetSlotUI() {
   const MyGardenPlantData& plant = *basicPlantData;
   nameLabel->SetText(PlantName(plant));
-  rateLabel->SetText(plant.airRates.empty() ? "" : GardenPop::GetAirCurrencyText(plant.airRates.front()) + " /s");
+  rateLabel->SetText(plant.airRates.empty() ? ""
+                                            : GardenPop::GetAirCurrencyText(plant.airRates.front()) + " /s");
   SetPlantImage();
 
   const bool reached = HasCleared(plant.requiredLevel);

@@ -53,7 +53,9 @@ class MyGardenList final : public Component {
   /// Until it has slid away.
   bool IsOpen() const { return node().IsActive(); }
   /// Null before the first opening.
-  MyGardenSlot* GetFirstMyGardenSlot() const { return myGardenSlots.empty() ? nullptr : myGardenSlots.front(); }
+  MyGardenSlot* GetFirstMyGardenSlot() const {
+    return myGardenSlots.empty() ? nullptr : myGardenSlots.front();
+  }
 
  private:
   void OnCreate() override;

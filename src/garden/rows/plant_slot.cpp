@@ -86,7 +86,8 @@ void PlantSlot::OnPlantUpgradeClicked() {
   ++slotData->growth;
   isFirstPlanting = false;
   StartGrowing();
-  if (IsFirstTime("IsPlantFirstUpgrade")) Analytics().LogEvent_GardenFirstUpgradePlant(slotData->basicDataIdx);
+  if (IsFirstTime("IsPlantFirstUpgrade"))
+    Analytics().LogEvent_GardenFirstUpgradePlant(slotData->basicDataIdx);
 }
 
 void PlantSlot::OnPlantRemoveClicked() {
@@ -98,7 +99,8 @@ void PlantSlot::OnPlantRemoveClicked() {
 
 void PlantSlot::OnReduceButtonClicked() {
   if (!slotData || !slotData->isPlanting) return;
-  const auto place = isFirstPlanting ? RewardVideoPlace::Garden_Plant_Skip : RewardVideoPlace::Garden_Upgrade_Skip;
+  const auto place =
+      isFirstPlanting ? RewardVideoPlace::Garden_Plant_Skip : RewardVideoPlace::Garden_Upgrade_Skip;
   AdManager::Instance->ShowRewardedVideo(place, [this, asked = *slotData] {
     const bool sameGrowing = slotData && slotData->isPlanting && slotData->growth == asked.growth &&
                              slotData->plantedTime == asked.plantedTime;
@@ -133,7 +135,8 @@ void PlantSlot::UpdatePlantingTime() {
 }
 
 Routine PlantSlot::ShowPlantingProgressRoutine(float plantingTime) {
-  reduceButton->SetInteractable(AdManager::Instance->IsAdRewardedReady(RewardVideoPlace::Garden_Upgrade_Skip));
+  reduceButton->SetInteractable(
+      AdManager::Instance->IsAdRewardedReady(RewardVideoPlace::Garden_Upgrade_Skip));
   for (; currentPlantingTime < plantingTime; ++currentPlantingTime) {
     // A clock that was set back by decades leaves more seconds than an int holds.
     const double left = std::min<double>(plantingTime - currentPlantingTime, std::numeric_limits<int>::max());

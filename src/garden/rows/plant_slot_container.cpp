@@ -18,7 +18,8 @@ void PlantSlotContainer::OnCreate() {
   unlockButtonObj->Require<Button>().onClick.Add(this, [this] { OnUnlockButtonClicked(); });
 }
 
-void PlantSlotContainer::Init(int rowIndex, int requiredLevel, bool unlocked, std::vector<SlotRecord> records) {
+void PlantSlotContainer::Init(int rowIndex, int requiredLevel, bool unlocked,
+                              std::vector<SlotRecord> records) {
   index = rowIndex;
   RequiredLevel = requiredLevel;
   isUnlock = unlocked;

@@ -42,7 +42,8 @@ constexpr double kLongAbsenceSeconds = 5 * 60;
 void GardenPop::Describe(Fields& f) {
   f("root", root)("bannerSlot", bannerSlot)("wateringButton", wateringButton);
   f("tempPlantSlotContainer", tempPlantSlotContainer)("containerHeight", containerHeight);
-  f("plantSlotContainerParentTrans", plantSlotContainerParentTrans)("plantSlotScrollView", plantSlotScrollView);
+  f("plantSlotContainerParentTrans", plantSlotContainerParentTrans)("plantSlotScrollView",
+                                                                    plantSlotScrollView);
   f("afkSecondLimit", afkSecondLimit);
   f("openSlotLevels", openSlotLevels)("unlockBonusAirMinutes", unlockBonusAirMinutes);
   f("popupBG", popupBG)("plantInfoPopup", plantInfoPopup)("myGardenList", myGardenList);

@@ -87,7 +87,8 @@ void GardenPop::StopCounting() {
 }
 
 Routine GardenPop::CurrencyCountingAnimRoutine(Decimal target, Decimal current) {
-  for (double share = Time::Delta() / kCountingSeconds; share < 1; share += Time::Delta() / kCountingSeconds) {
+  for (double share = Time::Delta() / kCountingSeconds; share < 1;
+       share += Time::Delta() / kCountingSeconds) {
     SetMyAirLabels(GetAirCurrencyText(current + (target - current) * Decimal::Of(share)));
     co_await NextFrame();
   }

@@ -47,11 +47,14 @@ void GardenPop::OpenCollectPopup(Garden_CollectPopup::CollectPopupType popupType
 
 TwoButtonPopup& GardenPop::OpenGardenTwoButtonPopup() { return OpenOwn(*gardenTwoButtonPopup); }
 
-TwoButtonPopup& GardenPop::OpenGardenRemovePlantTwoButtonPopup() { return OpenOwn(*removePlantTwoButtonPopup); }
+TwoButtonPopup& GardenPop::OpenGardenRemovePlantTwoButtonPopup() {
+  return OpenOwn(*removePlantTwoButtonPopup);
+}
 
 void GardenPop::OpenAirShop() { OpenOwn(*airShopPopup); }
 
-void GardenPop::OpenPlantInfoPopup(const PlantedSlotData& plantedSlotData, Action onUpgrade, Action onRemove) {
+void GardenPop::OpenPlantInfoPopup(const PlantedSlotData& plantedSlotData, Action onUpgrade,
+                                   Action onRemove) {
   plantInfoPopup->Open(plantedSlotData, std::move(onUpgrade), std::move(onRemove));
 }
 

@@ -61,12 +61,15 @@ void GardenPop::SavePlantedContainerDatas() {
     plantSlotContainerDatas[i].slotDatas = plantSlotContainers[i]->GetPlantSlotDatas();
   }
   const bool any = !plantSlotContainerDatas.empty();
-  SecurityPrefs::SetString(GARDEN_SLOT_DATA_KEY, any ? Serializer::ObjectToStringSerialize(plantSlotContainerDatas) : "");
+  SecurityPrefs::SetString(GARDEN_SLOT_DATA_KEY,
+                           any ? Serializer::ObjectToStringSerialize(plantSlotContainerDatas) : "");
 }
 
 void GardenPop::LoadCloseTime() { last_close_time_ = SecurityPrefs::GetString(GARDEN_CLOSE_TIME_KEY); }
 
-void GardenPop::LoadMyAir() { my_air_ = Decimal::Parse(SecurityPrefs::GetString(GARDEN_MY_AIR_KEY)).value_or(0); }
+void GardenPop::LoadMyAir() {
+  my_air_ = Decimal::Parse(SecurityPrefs::GetString(GARDEN_MY_AIR_KEY)).value_or(0);
+}
 
 void GardenPop::SaveMyAir() {
   CreditPendingAir();
@@ -92,7 +95,8 @@ void GardenPop::SaveUnlockPlantSlotContainer() const {
 }
 
 void GardenPop::DeleteAllGardenKeys() {
-  for (const auto key : {GARDEN_SLOT_DATA_KEY, GARDEN_MY_AIR_KEY, GARDEN_CLOSE_TIME_KEY, GARDEN_UNLOCK_CONTAINER_KEY}) {
+  for (const auto key :
+       {GARDEN_SLOT_DATA_KEY, GARDEN_MY_AIR_KEY, GARDEN_CLOSE_TIME_KEY, GARDEN_UNLOCK_CONTAINER_KEY}) {
     SecurityPrefs::DeleteKey(key);
   }
 }

@@ -9,6 +9,7 @@
 #include "garden/screen/garden_pop.h"
 #include "garden/shortcuts.h"
 #include "services/ads/ad_manager.h"
+#include "shell/popups/message_popups.h"
 #include "shell/timers/time_manager.h"
 
 namespace velmorra {
@@ -46,7 +47,8 @@ bool Garden_WateringButton::IsCoolTime() const { return currentCoolTime > LocalN
 
 void Garden_WateringButton::Refresh() {
   const bool resting = IsCoolTime();
-  const double left = std::min<double>(currentCoolTime.SecondsSince(LocalNow()), std::numeric_limits<int>::max());
+  const double left =
+      std::min<double>(currentCoolTime.SecondsSince(LocalNow()), std::numeric_limits<int>::max());
   wateringCoolTimeLabel->SetText(resting ? TimeManager::GetStringTimeFromSecond(static_cast<int>(left)) : "");
   SetLook(!resting && AdManager::Instance->IsAdRewardedReady(kPlace));
 }
