@@ -5,6 +5,7 @@
 #include "core/components.h"
 #include "desktop/stand_ins/stand_ins.h"
 #include "engine/scene/template.h"
+#include "garden/components.h"
 #include "services/components.h"
 #include "shell/components.h"
 #include "specials/components.h"
@@ -16,14 +17,12 @@ namespace {
 void ConnectServices(Node& root, const GameOptions& options) {
   InstallStandIns(root, {options.language, options.country});
   ConnectCoreToServices(root);
-  servicesPorts.gardenShop = Unbuilt<UnbuiltGardenShop>();
 }
 
 void ConnectBoard(Node& root) {
   ConnectToBoard(root);
   ConnectBoardToSpecials(root);
 
-  boardPorts.air = Unbuilt<UnbuiltAirAccount>();
 }
 
 }  // namespace
@@ -35,6 +34,7 @@ void RegisterFloors(ComponentRegistry& registry) {
   RegisterSpecialsComponents(registry);
   RegisterShellComponents(registry);
   RegisterStageComponents(registry);
+  RegisterGardenComponents(registry);
   RegisterStandInComponents(registry);
 }
 
@@ -43,6 +43,7 @@ void ConnectPorts(const std::string& /*scene*/, Node& root, const GameOptions& o
   ConnectBoard(root);
   ConnectShell(root);
   ConnectStage(root);
+  ConnectGarden(root);
 }
 
 }  // namespace velmorra

@@ -18,5 +18,6 @@ void ConnectPorts(const std::string& scene, Node& root, const GameOptions& optio
 /// The parts of that for single floors.
 void ConnectShell(Node& root);
 void ConnectStage(Node& root);
+void ConnectGarden(Node& root);
 
 }  // namespace velmorra

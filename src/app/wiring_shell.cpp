@@ -16,8 +16,6 @@ void ConnectShell(Node& root) {
   servicesPorts.mapBar = root.GetInChildren<WorldMapUI>();
   boardPorts.rewardBox = root.GetInChildren<RewardBox>();
 
-  shellPorts.gardenGuide = Unbuilt<UnbuiltGardenGuide>();
-  shellPorts.garden = Unbuilt<UnbuiltGardenScreen>();
 }
 
 }  // namespace velmorra

@@ -20,7 +20,6 @@ void ConnectStage(Node& root) {
   boardPorts.tutorial = tutorial;
   shellPorts.tutorial = tutorial;
 
-  stagePorts.air = Unbuilt<UnbuiltAirFormat>();
   stagePorts.cheats = Unbuilt<UnbuiltStageCheats>();
 }
 
