@@ -28,11 +28,13 @@ TEST(AirText, TakesAUnitOnlyAboveOneOfIt) {
       {"5000000000000000000", "5000.00Q"},
       {"79228162514264337593543950335", "79228162514264.34Q"},
   };
-  for (const auto& [amount, text] : cases) EXPECT_EQ(AirCurrencyText(*Decimal::Parse(amount)), text) << amount;
+  for (const auto& [amount, text] : cases)
+    EXPECT_EQ(AirCurrencyText(*Decimal::Parse(amount)), text) << amount;
 }
 
 TEST(PlantLooks, TheLevelBarFillsUpToEachNewPicture) {
-  const std::tuple<int, float, int> cases[] = {{1, 0, 1}, {5, 0.5f, 1}, {9, 1, 1}, {10, 0, 2}, {29, 1, 2}, {30, 0, 3}};
+  const std::tuple<int, float, int> cases[] = {{1, 0, 1},  {5, 0.5f, 1}, {9, 1, 1},
+                                               {10, 0, 2}, {29, 1, 2},   {30, 0, 3}};
   for (const auto& [level, fill, picture] : cases) {
     EXPECT_FLOAT_EQ(PlantSlot::GetFillAmount(level), fill) << level;
     EXPECT_EQ(PlantPositionData::GetPlantImageNum(level), picture) << level;

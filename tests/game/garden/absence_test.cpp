@@ -96,7 +96,7 @@ TEST_F(Absence, AirAddedBeforeTheGardenOpensJoinsTheStoredBalance) {
   GardenPop::instance->AddMyAir(2000);
   GardenPop::instance->SaveMyAir();
   OpenGarden();
-  Play("expect air == \"2010.25\"\nexpect labels has 2.01K");
+  Play("wait 0.3\nexpect air == \"2010.25\"\nexpect labels has 2.01K");
 }
 
 }  // namespace

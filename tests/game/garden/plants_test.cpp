@@ -180,7 +180,9 @@ TEST_F(Plants, OneThatTheTablesLackIsLoggedAndKept) {
   StartInGarden({.slots = {Grown(32), Grown(0, 41)}});
   StayAway(3600);
   EXPECT_THAT(TakeErrors(), testing::AllOf(testing::SizeIs(4), testing::Each(HasSubstr("no plant"))));
-  Play("expect air == 0\ntap GardenPopup/Slot2\nwait 0.5\ntap PlantListPopup/Sow0\nwait 0.5\ntap GardenPopup/Close");
+  Play(
+      "expect air == 0\ntap GardenPopup/Slot2\nwait 0.5\ntap PlantListPopup/Sow0\nwait 0.5\ntap "
+      "GardenPopup/Close");
   EXPECT_EQ(StoredSlots()[0]->basicDataIdx, 32);
   EXPECT_EQ(StoredSlots()[1]->growth, 1);
 }
@@ -193,7 +195,8 @@ TEST_F(Plants, ADamagedSaveOpensAnEmptyGarden) {
                  }});
   EXPECT_THAT(TakeErrors(), testing::SizeIs(1));
   Play("expect air == 0\nexpect buttons has GardenPopup/Slot1\ntap GardenPopup/Close");
-  EXPECT_THAT(SecurityPrefs::GetString("GardenUnlockPlantSlotContainers"), StartsWith("True|False|True|False"));
+  EXPECT_THAT(SecurityPrefs::GetString("GardenUnlockPlantSlotContainers"),
+              StartsWith("True|False|True|False"));
 }
 
 }  // namespace

@@ -1,4 +1,6 @@
 #include "core/save/security_prefs.h"
+#include "engine/engine.h"
+#include "engine/ui/scroll_view.h"
 #include "support/game/garden_fixture.h"
 
 namespace velmorra {
@@ -135,15 +137,16 @@ using GardenBanner = GardenTest;
 
 TEST_F(GardenBanner, OpensTheLinkOfTheImageItShows) {
   StartInGarden({});
-  Play(R"(drag 320 900 320 400
-          wait 2
+  driver.engine().root().Child("Greenhouse").Require<ScrollView>().MoveTo({0, 800});
+  Play(R"(wait 2
           tap GardenPopup/Banner
           wait 4.5
           tap GardenPopup/Banner
           wait 6
           tap GardenPopup/Banner)");
-  EXPECT_THAT(List("links"), testing::ElementsAre("https://example.org/moon-drop", "https://example.org/duck-pond",
-                                                  "https://example.org/moon-drop"));
+  EXPECT_THAT(List("links"),
+              testing::ElementsAre("https://example.org/moon-drop", "https://example.org/duck-pond",
+                                   "https://example.org/moon-drop"));
 }
 
 }  // namespace
