@@ -1,6 +1,5 @@
 #include "app/wiring.h"
 
-#include "app/unbuilt_ports.h"
 #include "board/components.h"
 #include "core/components.h"
 #include "desktop/stand_ins/stand_ins.h"
@@ -22,7 +21,6 @@ void ConnectServices(Node& root, const GameOptions& options) {
 void ConnectBoard(Node& root) {
   ConnectToBoard(root);
   ConnectBoardToSpecials(root);
-
 }
 
 }  // namespace

@@ -1,4 +1,3 @@
-#include "app/unbuilt_ports.h"
 #include "app/wiring.h"
 #include "shell/map/stage_item_manager.h"
 #include "shell/map/world_map_ui.h"
@@ -15,7 +14,6 @@ void ConnectShell(Node& root) {
   servicesPorts.popups = &popups;
   servicesPorts.mapBar = root.GetInChildren<WorldMapUI>();
   boardPorts.rewardBox = root.GetInChildren<RewardBox>();
-
 }
 
 }  // namespace velmorra
