@@ -58,7 +58,7 @@ void GardenPop::Describe(Fields& f) {
 
 void GardenPop::OnCreate() {
   if (!instance) instance = this;
-  root->Child("TopBar/Close").Require<Button>().onClick.Add(this, [this] { Close(); });
+  root->Child("GardenBar/Close").Require<Button>().onClick.Add(this, [this] { Close(); });
   for (const auto name : {"AirPlus", "AirShop"}) {
     root->Child(name).Require<Button>().onClick.Add(this, [this] { OpenAirShop(); });
   }
