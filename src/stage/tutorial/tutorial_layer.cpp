@@ -26,6 +26,8 @@ constexpr float kSlideSeconds = 1;
 constexpr float kFingerFadeSeconds = 0.2f;
 /// From the finger's middle to its tip.
 constexpr Vec2 kFingerTip{-11, 57};
+/// Lower than this, a finger that points up would leave the screen.
+constexpr float kLowestFingerTip = -400;
 constexpr float kRimWidth = 5;
 
 void Place(Node& object, Vec2 place) { object.localPosition = {place, object.localPosition.z}; }
@@ -123,10 +125,8 @@ void TutorialLayer::ShowFinger(Vec2 place) {
 }
 
 void TutorialLayer::TapFinger(Vec2 place) {
-  ShowFinger(place);
-  tween::LocalMoveY(*finger, finger->localPosition.y - kBobDistance, kBobSeconds)
-      .SetEase(Ease::InOutQuad)
-      .SetLoops(Tween::kForever, LoopType::Yoyo);
+  const bool fromAbove = place.y < kLowestFingerTip;
+  BobFinger(place + Vec2(fromAbove ? kFingerTip.x : -kFingerTip.x, 0), fromAbove);
 }
 
 void TutorialLayer::SlideFinger(Vec2 from, Vec2 to) {
