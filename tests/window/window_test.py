@@ -64,6 +64,15 @@ def agree_button():
     return json.loads(replies[-1])["point"]
 
 
+def first_stage_gestures():
+    """The screen points of every tap and swap from the goal popup, through the tutorial, to giving the stage up."""
+    steps = ["tap MissionPopup/Play", "swap 4 4 4 3", "tap Threematch/TutorialNext", "swap 5 6 6 6",
+             "tap Threematch/TutorialNext", "tap ThreeMatch/Pause", "tap PausePopup/Quit"]
+    script = "boot\n" + "".join(f"settle\nwait 1\n{step}\n" for step in steps)
+    replies = map(json.loads, output_of(BUILD / "bin/velmorra-playtest", "script", input=script).splitlines())
+    return [reply.get("points") or [reply["point"]] for reply in replies if reply.keys() & {"point", "points"}]
+
+
 class WindowTest(unittest.TestCase):
     def setUp(self):
         self.folder = Path(self.enterContext(tempfile.TemporaryDirectory()))
@@ -157,6 +166,34 @@ class WindowTest(unittest.TestCase):
 
         wait_until(agreed, "the click on the agree button")
         wait_until(lambda: len(self.stored()) > 1, "the game scene")
+        game.terminate()
+        self.assert_ends_cleanly(game)
+
+    def test_a_new_player_agrees_and_swaps_with_the_mouse(self):
+        agree, gestures = agree_button(), first_stage_gestures()
+        game, window = self.start()
+        output_of("xdotool", "windowmove", window, 0, 0)
+        zoom = size_of(window)[0] / SCREEN[0]
+        events = self.save / "analytics.jsonl"
+
+        def perform(points):
+            moves = [["mousemove", "--window", window, round(x * zoom), round(y * zoom)] for x, y in points]
+            output_of("xdotool", *moves[0], "mousedown", 1, "sleep", 0.1, *moves[-1], "sleep", 0.1, "mouseup", 1)
+            time.sleep(0.8)
+
+        def agreed():
+            perform([agree])
+            return self.stored().get("agreedprivacy") == 1
+
+        # The tutorial covers the pause button until both of its swaps are made. A gesture that comes too early
+        # does nothing, and gets its turn in the next round.
+        def gave_up():
+            for gesture in gestures:
+                perform(gesture)
+            return events.exists() and "FailCount" in events.read_text()
+
+        wait_until(agreed, "the click on the agree button")
+        wait_until(gave_up, "the way through the tutorial")
         game.terminate()
         self.assert_ends_cleanly(game)
 

@@ -76,6 +76,18 @@ TEST_F(FailingTest, TheFirstStagesContinueForFreeAndBackLeadsToAReplay) {
   EXPECT_EQ(Number("board/score"), 0);
 }
 
+TEST_F(FailingTest, ATimeBombHasItsOwnOffer) {
+  Stage stage = SmallStage(9, 999);
+  stage.items[60] = ItemType::TimeBomb;
+  stage.TimeBomb_FirstCount = 1;
+  Ship(2, stage);
+  Boot({.cleared = 1});
+  Play("start 2 \n swap 3 4 3 3 \n settle");
+  EXPECT_THAT(Labels(), Contains(Localized(47)));
+  Choose("Continue");
+  Play("expect board/moves == 8 \n expect board/cells/60/turns == 5");
+}
+
 TEST_F(FailingTest, OnlyAWatchedVideoPaysForAContinue) {
   Fail(21, {.cleared = 20, .gold = 5000});
   Play(R"(expect labels has Free

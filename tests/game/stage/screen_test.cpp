@@ -2,9 +2,11 @@
 
 #include "board/goals/mission_manager.h"
 #include "board/turn/match_manager.h"
+#include "engine/draw/placement.h"
 #include "engine/draw/sprite.h"
 #include "engine/ui/label.h"
 #include "game/stage/stage_flow_fixture.h"
+#include "playtest/stage_play.h"
 #include "shell/popups/dialog_manager.h"
 #include "shell/shortcuts.h"
 #include "stage/popups/stage_exits.h"
@@ -109,6 +111,16 @@ TEST_F(ScreenTest, ALongBonusTimeCanBeSpedUp) {
   ASSERT_TRUE(driver.RunUntil([] { return Screen().Child("SkipBonus").IsShown(); }, 20));
   Play("tap ThreeMatch/SkipBonus \n expect buttons lacks ThreeMatch/SkipBonus");
   EXPECT_EQ(Time::scale, 3);
+}
+
+TEST_F(ScreenTest, ABonusStarFliesToItsCellAndGoesBackToThePool) {
+  Start(SmallStage(9, 50));
+  Screen().ItemEffect({MatchManager::Instance->GetBoard(2, 5)});
+  Play("wait 0.5");
+  const Node& star = Screen().Child("BonusStar");
+  EXPECT_LT(glm::distance(LocalToScreen(star).origin, playtest::CellPoint({2, 5})), 1);
+  Play("wait 0.1");
+  EXPECT_FALSE(star.IsActive());
 }
 
 TEST_F(ScreenTest, TheGoalPopupShowsTheGoalsAndAVideoAddsThreeMoves) {

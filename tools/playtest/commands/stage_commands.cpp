@@ -1,4 +1,5 @@
 #include <fmt/core.h>
+#include <nlohmann/json.hpp>
 
 #include "core/base/parse.h"
 #include "core/data/data_manager.h"
@@ -24,7 +25,10 @@ const Command kTapCell("tap-cell", [](Call& call) { call.driver.Tap(CellPoint(Re
 
 const Command kSwap("swap", [](Call& call) {
   const Point from = ReadCell(call);
-  SwapCells(call.driver, from, ReadCell(call));
+  const Point to = ReadCell(call);
+  for (const Vec2 point : {CellPoint(from), CellPoint(to)})
+    call.reply["points"].push_back({point.x, point.y});
+  SwapCells(call.driver, from, to);
 });
 
 }  // namespace
