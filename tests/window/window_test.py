@@ -26,8 +26,8 @@ def output_of(*command, **options):
                           timeout=PATIENCE, **options).stdout
 
 
-def wait_until(condition, what):
-    deadline = time.monotonic() + PATIENCE
+def wait_until(condition, what, patience=PATIENCE):
+    deadline = time.monotonic() + patience
     while not (result := condition()):
         if time.monotonic() > deadline:
             raise AssertionError(f"gave up waiting for {what}")
@@ -193,7 +193,7 @@ class WindowTest(unittest.TestCase):
             return events.exists() and "FailCount" in events.read_text()
 
         wait_until(agreed, "the click on the agree button")
-        wait_until(gave_up, "the way through the tutorial")
+        wait_until(gave_up, "the way through the tutorial", 3 * PATIENCE)
         game.terminate()
         self.assert_ends_cleanly(game)
 

@@ -1,4 +1,5 @@
 #include "board/turn/match_manager.h"
+#include "core/save/security_prefs.h"
 #include "game/stage/stage_flow_fixture.h"
 #include "shell/shortcuts.h"
 #include "stage/popups/stage_exits.h"
@@ -100,6 +101,19 @@ TEST_F(ResultTest, NextGoesOnFromTheFrontierAndOtherwiseToTheMap) {
   }
 }
 
+TEST_F(ResultTest, NextBringsNoTutorialOfTheMapIntoTheStage) {
+  for (const int stage : {40, 41}) Ship(stage, SmallStage(1, 3));
+  Boot({.cleared = 39, .adsRemoved = true});
+  SecurityPrefs::DeleteKey("IsGardenTutorialDone");
+  Restart();
+  Play("boot \n wait 1 \n expect buttons has Threematch/TutorialSkip");
+  Clear(40, 1);
+  WatchTheStars();
+  Choose("Next");
+  Choose("Play");
+  Play("expect board/stage == 41 \n expect buttons has ThreeMatch/Pause");
+}
+
 TEST_F(ResultTest, InterstitialsSpareTheFirstStagesAndThoseWhoRemovedAds) {
   struct Case {
     int stage;
@@ -151,6 +165,9 @@ TEST_F(ResultTest, SpecialStagesPayTheirBonusOnceAndTheSecondOffersToDoubleIt) {
   Play("wait 1 \n tap SpecialStageBonusPopup/Double \n wait 7");
   EXPECT_THAT(Popups(), ElementsAre(HasSubstr("GameResultPopup")));
   EXPECT_EQ(Gold(), first.bonusGold + 2 * second.bonusGold + 2 * Pay(1));
+  Restart();
+  Play("boot");
+  EXPECT_EQ(Text("air"), (first.bonusWater + second.bonusWater * 2).ToString());
 }
 
 }  // namespace
