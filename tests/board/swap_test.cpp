@@ -89,6 +89,16 @@ TEST_F(SwapTest, AHungryMonsterEatsTheMatchAndStays) {
   EXPECT_EQ(dynamic_cast<PlainSpecial&>(*Cell({0, 0}).m_Item).eaten, 2);
 }
 
+TEST_F(SwapTest, TheTurnWaitsForAMealOfMysteryPieces) {
+  Play("rJ rM g / _ _ rM");
+  MysteryData& table = ItemManager::Instance->m_MysteryData = {};
+  table.List_Prob[0][static_cast<int>(MysteryItemType::Bread1)] = 1;
+  table.InitTotal();
+  Swap({2, 1}, {2, 0});
+  Settle();
+  EXPECT_EQ(Drawing(), "rJ bread1 bread1 / _ _ g");
+}
+
 TEST_F(SwapTest, APressGoesWhereTheTouchStateSends) {
   Play("r r g / bread1 y r");
   TapCell({0, 1});

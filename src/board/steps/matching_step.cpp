@@ -86,11 +86,12 @@ Item* FlowAway(Sequence& show, Board& cell, Vec3 target, const Flow& flow) {
   return copy;
 }
 
-void DestroyAtEnd(Sequence& show, std::vector<Item*> copies) {
-  show.OnComplete([copies = std::move(copies)] { std::ranges::for_each(copies, &Item::Destroy); });
-}
-
 }  // namespace
+
+void MatchingStep::Step_Init() {
+  MatchBrust = false;
+  shows_ = 0;
+}
 
 void MatchingStep::Step_Process() {
   if (MatchMgr->SpecialEffect || MatchMgr->isSwitching) return;
@@ -99,7 +100,7 @@ void MatchingStep::Step_Process() {
   CheckMatchCondition(MatchMgr->m_ListBoard);
   CheckRing();
 
-  const bool allEnd = !MatchMgr->SpecialEffect && MatchMgr->IsAtRest();
+  const bool allEnd = shows_ == 0 && !MatchMgr->SpecialEffect && MatchMgr->IsAtRest();
   if (std::exchange(MatchBrust, false)) {
     MatchMgr->ComboPlus(true);
     MissionMgr->SequenceInit();
@@ -203,6 +204,14 @@ void MatchingStep::Gather(Board& target, const std::vector<Board*>& match) {
       .AppendCallback([&target] { boardPorts.effects->ItemChangeEffect(target.GetBoardPos()); })
       .AppendInterval(kAroundSparkle);
   DestroyAtEnd(show, std::move(copies));
+}
+
+void MatchingStep::DestroyAtEnd(Sequence& show, std::vector<Item*> copies) {
+  ++shows_;
+  show.OnComplete([this, copies = std::move(copies)] {
+    std::ranges::for_each(copies, &Item::Destroy);
+    --shows_;
+  });
 }
 
 }  // namespace velmorra

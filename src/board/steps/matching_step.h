@@ -9,11 +9,12 @@ namespace velmorra {
 
 class Board;
 class Item;
+class Sequence;
 
 /// The cascade: pieces fall, lines burst and earn special pieces, until the board is at rest.
 class MatchingStep final : public BaseStep {
  public:
-  void Step_Init() override { MatchBrust = false; }
+  void Step_Init() override;
   void Step_Process() override;
 
   /// One pass of gravity.
@@ -31,9 +32,12 @@ class MatchingStep final : public BaseStep {
   void TakeMatch(const std::vector<Board*>& match);
   void Feed(Item& monster, const std::vector<Board*>& match);
   void Gather(Board& target, const std::vector<Board*>& match);
+  void DestroyAtEnd(Sequence& show, std::vector<Item*> copies);
 
   /// A match was found in this frame.
   bool MatchBrust = false;
+  /// Matches whose copies are still flying. They are counted as pieces, so the cascade waits for them.
+  int shows_ = 0;
 };
 
 }  // namespace velmorra
