@@ -23,6 +23,7 @@ class JewelTreePanel final : public Panel {
   std::vector<Item*> PickJewels();
 
   std::array<Node*, 4> m_ListJewel{};
+  int bonus_time_harvests_ = 0;
 };
 
 }  // namespace velmorra
