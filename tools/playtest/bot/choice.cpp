@@ -53,8 +53,8 @@ std::optional<Move> ChooseMove(const Sketch& now) {
   for (const Move move : moves) options.push_back(Weigh(now, move, judge));
   std::ranges::stable_sort(options, std::greater(), &Option::worth);
 
-  // Special pieces have to be planned; otherwise a player looks ahead only when stuck.
-  if (!judge.WantsSpecials())
+  // Unless the goals call for plans, a player looks ahead only when stuck.
+  if (!judge.NeedsPlans())
     options.resize(std::min(options.size(), options.front().helpsGoal ? 1 : kSecondThoughts));
   if (options.size() > 1) {
     for (Option& option : options) option.worth += kNextMoveTrust * GainOfNextMove(now, option.move, judge);

@@ -30,9 +30,11 @@ constexpr float kCoverHit = 6;
 
 // A food's way out is measured in cells of falling.
 constexpr float kFoodStep = 8;
-constexpr float kSidestep = 4;
+constexpr float kSidestep = 5;
+/// At the end of a fall there are fewer ways to make the match that a step aside needs.
+constexpr float kSidestepOnFloor = 9;
 constexpr float kBlockedStep = 1.5f;
-constexpr float kNoWayOut = 40;
+constexpr float kNoWayOut = 80;
 
 bool IsPairGoal(MissionKind kind) { return std::ranges::count(kPairGoals, kind, &PairGoal::goal) > 0; }
 bool IsSpecialGoal(MissionKind kind) {
@@ -100,13 +102,17 @@ void Judge::WeighGoals(const Sketch& now) {
     const auto [kind, left] = now.goals[i];
     const float share = EffortOf(kind) * left / total;
     goal_worth_[i] = EffortOf(kind) * (0.5f + share) * (1 + share * kLastFew / (left + kLastFew));
-    wants_specials_ |= left > 0 && IsSpecialGoal(kind);
+    needs_plans_ |= left > 0 && (IsSpecialGoal(kind) || IsFoodGoal(kind));
   }
 }
 
 void Judge::FindWaysOut(const Sketch& now) {
   for (int cell = 0; cell < Sketch::kCells; ++cell)
     way_out_[cell] = now.squares[cell].foodExit ? 0 : kNoWayOut;
+  PerCell sidestep = Filled<Sketch::kCells>(kSidestepOnFloor);
+  for (const Sketch::Square& square : now.squares) {
+    if (square.source != kNowhere && HitsToOpen(square)) sidestep[square.source] = kSidestep;
+  }
   for (bool shortened = true; std::exchange(shortened, false);) {
     for (int cell = Sketch::kCells - 1; cell >= 0; --cell) {
       const std::optional<int> hits = HitsToOpen(now.squares[cell]);
@@ -118,7 +124,7 @@ void Judge::FindWaysOut(const Sketch& now) {
         shortened = true;
       };
       reachFrom(now.squares[cell].source, 1);
-      for (const Point side : kStraights) reachFrom(Sketch::Beside(cell, side), kSidestep);
+      for (const Point side : kStraights) reachFrom(Sketch::Beside(cell, side), sidestep[cell]);
     }
   }
 }
@@ -158,7 +164,7 @@ float Judge::WorthOf(const Sketch& sketch) const {
     if (square.piece.type > ItemType::Normal) worth += WorthOfPiece(sketch, cell);
     worth -= CostOfLayers(square, cell);
   }
-  return worth + (wants_specials_ ? WorthOfPairs(sketch) : 0);
+  return worth + (needs_plans_ ? WorthOfPairs(sketch) : 0);
 }
 
 float Judge::WorthOfPiece(const Sketch& sketch, int cell) const {

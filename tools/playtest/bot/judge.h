@@ -12,8 +12,8 @@ class Judge {
   explicit Judge(const Sketch& now);
 
   float WorthOf(const Sketch& sketch) const;
-  /// Whether special pieces are among the open goals.
-  bool WantsSpecials() const { return wants_specials_; }
+  /// Whether an open goal takes moves that only prepare others: special pieces and foods do.
+  bool NeedsPlans() const { return needs_plans_; }
 
  private:
   using PerCell = std::array<float, Sketch::kCells>;
@@ -36,7 +36,7 @@ class Judge {
   PerCell opening_{};
   /// What stirring a cell is worth, by its nearness to the work that is left.
   PerCell heat_{};
-  bool wants_specials_ = false;
+  bool needs_plans_ = false;
 };
 
 }  // namespace velmorra::playtest
