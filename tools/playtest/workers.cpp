@@ -8,6 +8,7 @@
 
 #include <cstring>
 #include <system_error>
+#include <thread>
 #include <vector>
 
 namespace velmorra::playtest {
@@ -60,6 +61,8 @@ JobResult Finish(const Worker& worker) {
 }
 
 }  // namespace
+
+int CoreCount() { return std::max(1, static_cast<int>(std::thread::hardware_concurrency())); }
 
 void RunInWorkers(int count, int atOnce, int cpuSeconds, const std::function<std::string(int job)>& run,
                   const std::function<void(int job, const JobResult&)>& onDone) {

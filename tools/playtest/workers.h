@@ -13,6 +13,8 @@ struct JobResult {
   std::string crash;
 };
 
+int CoreCount();
+
 /// Runs the jobs 0 to `count` - 1, `atOnce` at a time. Each gets its own copy of this process as it is now,
 /// so none can disturb another, and is ended when it has used `cpuSeconds`. `onDone` runs here, in any order.
 void RunInWorkers(int count, int atOnce, int cpuSeconds, const std::function<std::string(int job)>& run,

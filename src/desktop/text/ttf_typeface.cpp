@@ -5,6 +5,8 @@
 #include <cmath>
 #include <unordered_map>
 
+#include "desktop/system/mapped_file.h"
+
 namespace velmorra {
 namespace {
 
@@ -24,8 +26,9 @@ struct Library {
   Library& operator=(const Library&) = delete;
 };
 
-FontHandle Open(const std::string& file, int index) {
-  FontHandle font(TTF_OpenFontIndex(file.c_str(), kMeasureSize, index), TTF_CloseFont);
+FontHandle Open(const MappedFile& file, int index) {
+  SDL_RWops* bytes = SDL_RWFromConstMem(file.data(), static_cast<int>(file.size()));
+  FontHandle font(bytes ? TTF_OpenFontIndexRW(bytes, SDL_TRUE, kMeasureSize, index) : nullptr, TTF_CloseFont);
   if (font) TTF_SetFontHinting(font.get(), TTF_HINTING_NONE);
   return font;
 }
@@ -88,7 +91,8 @@ GlyphImage Merge(const Ink& letter, const Ink& stroke) {
 
 class TtfTypeface final : public Typeface {
  public:
-  TtfTypeface(const std::string& file, int index) : measure_(Open(file, index)), draw_(Open(file, index)) {}
+  TtfTypeface(const std::string& file, int index)
+      : file_(file), measure_(Open(file_, index)), draw_(Open(file_, index)) {}
   bool IsOpen() const { return measure_ && draw_; }
 
   bool Has(char32_t character) override { return Measure(character).present; }
@@ -130,6 +134,8 @@ class TtfTypeface final : public Typeface {
   }
 
   Library library_;
+  /// An open stream would share its position with every forked copy of the process.
+  MappedFile file_;
   FontHandle measure_;
   FontHandle draw_;
   std::unordered_map<char32_t, Metrics> metrics_;

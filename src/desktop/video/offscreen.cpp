@@ -10,15 +10,16 @@ SdlSubsystem StartVideo() {
   return SdlSubsystem(SDL_INIT_VIDEO);
 }
 
-// SDL ties a renderer to a window, though every picture is drawn into a texture.
-SDL_Window* OpenUnseenWindow() {
-  SDL_Window* window = SDL_CreateWindow("", 0, 0, 16, 16, SDL_WINDOW_HIDDEN);
+// SDL ties a renderer to a window, even if every picture is drawn into a texture.
+SDL_Window* OpenUnseenWindow(glm::ivec2 pixels) {
+  SDL_Window* window = SDL_CreateWindow("", 0, 0, pixels.x, pixels.y, SDL_WINDOW_HIDDEN);
   if (!window) throw StartupError(std::string("cannot draw off screen: ") + SDL_GetError());
   return window;
 }
 
 }  // namespace
 
-Offscreen::Offscreen() : video_(StartVideo()), window_(OpenUnseenWindow()), renderer_(*window_) {}
+Offscreen::Offscreen(glm::ivec2 pixels)
+    : video_(StartVideo()), window_(OpenUnseenWindow(pixels)), renderer_(*window_) {}
 
 }  // namespace velmorra

@@ -7,8 +7,8 @@ namespace velmorra {
 /// The game's renderer without a display.
 class Offscreen {
  public:
-  /// Throws `StartupError`.
-  Offscreen();
+  /// The size matters only to `Present`. Throws `StartupError`.
+  explicit Offscreen(glm::ivec2 pixels = {16, 16});
 
   Renderer& renderer() { return renderer_; }
 

@@ -52,6 +52,12 @@ void Renderer::Present(const DrawList& list) {
   SDL_RenderPresent(renderer_.get());
 }
 
+void Renderer::Finish() {
+  constexpr SDL_Rect kCorner{0, 0, 1, 1};
+  uint32_t pixel = 0;
+  SDL_RenderReadPixels(renderer_.get(), &kCorner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof pixel);
+}
+
 Texture Renderer::Capture(const DrawList& list, Vec2 pixels) {
   Texture picture{.width = static_cast<int>(pixels.x), .height = static_cast<int>(pixels.y)};
   const SdlTexture target(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888,

@@ -20,6 +20,8 @@ class Renderer {
   Vec2 OutputSize() const;
   /// Shows the frame in the window, letterboxed.
   void Present(const DrawList& list);
+  /// Returns when the device has drawn all that it was given.
+  void Finish();
   /// The frame as a picture of that many pixels; empty when it cannot be drawn.
   Texture Capture(const DrawList& list, Vec2 pixels);
   /// For when the device has lost its textures.

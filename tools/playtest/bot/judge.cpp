@@ -1,5 +1,6 @@
 #include "playtest/bot/judge.h"
 
+#include <ranges>
 #include <span>
 
 #include "board/pieces/item.h"
@@ -24,6 +25,8 @@ constexpr float kLastMoves = 4;
 // Any cell that is struck, and one that lies right at the work.
 constexpr float kStir = 0.25f;
 constexpr float kHeat = 1;
+/// Round a food that only a swap brings nearer to an exit.
+constexpr float kStrayFoodHeat = 4;
 
 constexpr float kBlockerHit = 3;
 constexpr float kCoverHit = 6;
@@ -145,13 +148,23 @@ void Judge::SpreadHeat(const Sketch& now) {
   constexpr float kDepth = 0.02f;
 
   std::vector<int> work;
+  std::vector<int> strayFoods;
   for (int cell = 0; cell < Sketch::kCells; ++cell) {
+    const auto leadsOut = [&](int next) {
+      return now.squares[next].source == cell && way_out_[next] < way_out_[cell];
+    };
+    if (IsFood(now.squares[cell].piece.type) &&
+        std::ranges::none_of(std::views::iota(0, Sketch::kCells), leadsOut)) {
+      strayFoods.push_back(cell);
+    }
     if (opening_[cell] > 0 || IsFood(now.squares[cell].piece.type)) work.push_back(cell);
   }
   for (int cell = 0; cell < Sketch::kCells; ++cell) {
     int nearest = 2 * Sketch::kSide;
     for (const int other : work) nearest = std::min(nearest, Sketch::StepsBetween(cell, other));
     heat_[cell] = kStir + kHeat / std::max(1, nearest) + kDepth * Sketch::PlaceOf(cell).y;
+    const auto isNear = [cell](int food) { return Sketch::StepsBetween(cell, food) <= 2; };
+    if (std::ranges::any_of(strayFoods, isNear)) heat_[cell] += kStrayFoodHeat;
   }
 }
 

@@ -3,8 +3,6 @@
 #include <nlohmann/json.hpp>
 #include <unistd.h>
 
-#include <thread>
-
 #include "board/goals/mission_manager.h"
 #include "core/data/data_manager.h"
 #include "engine/base/random.h"
@@ -12,6 +10,7 @@
 #include "playtest/bot/bot.h"
 #include "playtest/command.h"
 #include "playtest/error_trap.h"
+#include "playtest/showpiece.h"
 #include "playtest/stage_play.h"
 #include "playtest/subcommand.h"
 #include "playtest/workers.h"
@@ -27,7 +26,7 @@ struct {
   int to = 300;
   std::vector<int> only;
   int plays = 20;
-  int jobs = std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+  int jobs = CoreCount();
   std::string folder;
   std::optional<int> moves;
   bool detail = false;
@@ -68,6 +67,12 @@ void Describe(const Play& play, Json& record) {
   record["lost_to"] = NameOf(MissionManager::Instance->m_FailType);
   for (const MissionInfo& goal : MissionManager::Instance->List_MsInfo_PC)
     record["goals_left"].push_back(goal.count);
+}
+
+/// Loads the fonts and templates and fills the pools, which every worker would otherwise do for itself.
+void WarmUp(Driver& driver) {
+  StartStage(driver, ShowpieceStage());
+  PlayStage(driver);
 }
 
 /// Runs in a worker, which leaves the player's folder alone.
@@ -142,6 +147,7 @@ int RunStages(const Options& options) {
   Driver driver(common);
   driver.Launch();
   Boot(driver);
+  WarmUp(driver);
 
   const int total = std::ssize(stages) * wanted.plays;
   const auto stageOf = [&](int job) { return stages[job / wanted.plays]; };
