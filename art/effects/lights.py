@@ -85,7 +85,7 @@ def sprites():
     yield "dot", sprite(circle(0, 0, 46, WHITE), cell=16)
     yield "streak", sprite(path("M-48 0L34 -7A8 7 0 0 1 34 7Z", WHITE), height=20)
     yield "band", sprite(rect(-50, -20, 100, 40, linear((0, WHITE, 0), (0.5, WHITE), (1, WHITE, 0))), height=40, cell=24)
-    yield "fireball", sprite(halo(GOLD.base), fireball(), cell=LARGE)
+    yield "fireball", sprite(halo(GOLD.base), fireball(), cell=1.5 * LARGE)
     yield "spectrum_ring", sprite(spectrum_ring(), cell=1.5 * LARGE)
     yield "sweep_burst", sprite(sweep_burst(), cell=LARGE)
     yield "bolt", sprite(line("M12 -42L-14 2H12L-12 42", WHITE, 9), width=50, cell=44)
