@@ -1,4 +1,3 @@
-#include "board/blockers/jewel_tree_panel.h"
 #include "board/pieces/item_manager.h"
 #include "support/board/board_fixture.h"
 
@@ -110,19 +109,6 @@ TEST_F(BlockerTest, AJewelTreeHarvestedByABoosterBurstsTheLinesItMakes) {
     Settle();
   }
   EXPECT_EQ(Drawing(), "jewelA jewelA _ . . . / jewelA jewelA _ _ _ _");
-}
-
-TEST_F(BlockerTest, AJewelTreeCannotKeepBonusTimeGoing) {
-  Play("jewelA jewelB / jewelC jewelD");
-  const auto& tree = *Cell({0, 0}).GetPanel<JewelTreePanel>();
-  match().m_MatchState = MatchState::BonusTime;
-  int growths = 0;
-  for (int hit = 0; hit < 20; ++hit) {
-    Hit({0, 0});
-    growths += tree.isCo_Jewel;
-    ASSERT_TRUE(RunUntil([&] { return !tree.isCo_Jewel; }));
-  }
-  EXPECT_EQ(growths, 3 * 4);
 }
 
 TEST_F(BlockerTest, AQuarterWithoutItsAnchorIsLeftOut) {

@@ -18,9 +18,6 @@ constexpr float kUntilFlight = 0.5f;
 constexpr float kFlightSeconds = 0.8f;
 constexpr float kFlightScale = 2;
 
-/// Bonus time bursts what a harvest brings, which hits the tree again: without a limit it might never end.
-constexpr int kMaxBonusTimeHarvests = 3;
-
 }  // namespace
 
 void JewelTreePanel::Describe(Fields& f) {
@@ -32,7 +29,6 @@ void JewelTreePanel::Init(Board* board, PanelType type, int def, int val, std::s
   // It never wears out, but a cell offers hits only to a blocker that has hit points.
   Panel::Init(board, type, std::max(def, 1), val, addInfo);
   isCo_Jewel = false;
-  bonus_time_harvests_ = 0;
   Jewel_Init();
 }
 
@@ -42,7 +38,7 @@ void JewelTreePanel::Jewel_Init() {
 }
 
 void JewelTreePanel::Brust(Board* /*arroundRoot*/, HitAnswer complete) {
-  if (isCo_Jewel || bonus_time_harvests_ >= kMaxBonusTimeHarvests) return complete(false, this);
+  if (isCo_Jewel) return complete(false, this);
   StartRoutine(Co_Jewel(std::move(complete)));
 }
 
@@ -82,7 +78,6 @@ std::vector<Item*> JewelTreePanel::PickJewels() {
 }
 
 Routine JewelTreePanel::Co_Harvest() {
-  if (MatchManager::Instance->m_MatchState == MatchState::BonusTime) ++bonus_time_harvests_;
   const std::vector<Item*> fliers = PickJewels();
   SoundManager::Instance->PlayEffect("tm");
   co_await Seconds(kUntilFlight);

@@ -23,7 +23,6 @@ class JewelTreePanel final : public Panel {
   std::vector<Item*> PickJewels();
 
   std::array<Node*, 4> m_ListJewel{};
-  int bonus_time_harvests_ = 0;
 };
 
 }  // namespace velmorra
