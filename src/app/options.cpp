@@ -2,12 +2,12 @@
 
 #include <CLI/CLI.hpp>
 
-#include <limits>
+#include "core/data/data_manager.h"
+#include "core/save/game_data.h"
 
 namespace velmorra {
 
 void GameOptions::AddTo(CLI::App& commandLine) {
-  constexpr int kLargest = std::numeric_limits<int>::max();
   commandLine.add_option("--settings", settingsFile, "Lay a JSON file over the shipped settings")
       ->option_text("FILE")
       ->check(CLI::ExistingFile);
@@ -16,10 +16,10 @@ void GameOptions::AddTo(CLI::App& commandLine) {
   commandLine.add_option("--seed", seed, "Seed the random numbers, to repeat a game")->option_text("N");
   CLI::Option* editor = commandLine.add_option("--editor", editorStage, "Open a stage in the level editor")
                             ->option_text("STAGE")
-                            ->check(CLI::Range(1, kLargest));
-  commandLine.add_option("--set", editorSet, "The editor's set of stages")
+                            ->check(CLI::Range(1, GameData::kLastMapStage));
+  commandLine.add_option("--set", editorSet, "The editor's set of stages: 0 is A, which the game plays")
       ->option_text("N")
-      ->check(CLI::Range(0, kLargest))
+      ->check(CLI::Range(0, DataManager::kSetCount - 1))
       ->needs(editor);
 }
 

@@ -3,6 +3,7 @@
 #include "board/components.h"
 #include "core/components.h"
 #include "desktop/stand_ins/stand_ins.h"
+#include "editor/components.h"
 #include "engine/scene/template.h"
 #include "garden/components.h"
 #include "services/components.h"
@@ -33,6 +34,7 @@ void RegisterFloors(ComponentRegistry& registry) {
   RegisterShellComponents(registry);
   RegisterStageComponents(registry);
   RegisterGardenComponents(registry);
+  RegisterEditorComponents(registry);
   RegisterStandInComponents(registry);
 }
 
@@ -42,6 +44,7 @@ void ConnectPorts(const std::string& /*scene*/, Node& root, const GameOptions& o
   ConnectShell(root);
   ConnectStage(root);
   ConnectGarden(root);
+  ConnectEditor(root, options);
 }
 
 }  // namespace velmorra

@@ -19,5 +19,6 @@ void ConnectPorts(const std::string& scene, Node& root, const GameOptions& optio
 void ConnectShell(Node& root);
 void ConnectStage(Node& root);
 void ConnectGarden(Node& root);
+void ConnectEditor(Node& root, const GameOptions& options);
 
 }  // namespace velmorra

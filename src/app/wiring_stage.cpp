@@ -1,4 +1,3 @@
-#include "app/unbuilt_ports.h"
 #include "app/wiring.h"
 #include "stage/popups/stage_popups.h"
 #include "stage/screen/ui_three_match.h"
@@ -20,7 +19,6 @@ void ConnectStage(Node& root) {
   boardPorts.tutorial = tutorial;
   shellPorts.tutorial = tutorial;
 
-  stagePorts.cheats = Unbuilt<UnbuiltStageCheats>();
 }
 
 }  // namespace velmorra

@@ -40,7 +40,7 @@ void Settings::Achievements::Describe(Fields& f) {
 
 void Settings::Describe(Fields& f) {
   f("timeServer", timeServer)("daytimeServers", daytimeServers);
-  f("accessCode", accessCode);
+  f("accessCode", accessCode)("showFrameRate", showFrameRate)("showLeftMove", showLeftMove);
   f("prefs", prefs);
   f("links", links);
   f("leaderboards", leaderboards)("achievements", achievements);

@@ -69,6 +69,9 @@ struct Settings {
   std::vector<std::string> daytimeServers;
   /// Opens the developer panel.
   std::string accessCode;
+  bool showFrameRate = false;
+  /// Adds the moves that are left to the stage's label when bonus time begins.
+  bool showLeftMove = false;
   Protection prefs;
   Links links;
   Leaderboards leaderboards;

@@ -35,6 +35,7 @@ std::optional<bool> Minimises(const SDL_Event& event) {
 void WindowHost::Run(Engine& engine) {
   SoundDevice sound(engine.audio());
   FramePacer pacer;
+  const auto start = FramePacer::Clock::now();
   const auto quitting = [&] { return engine.QuitRequested() || QuitSignalled(); };
   while (!quitting()) {
     for (SDL_Event event; SDL_PollEvent(&event);) Handle(event, engine);
@@ -46,6 +47,7 @@ void WindowHost::Run(Engine& engine) {
     for (int due = pacer.TakeFramesDue(FramePacer::Clock::now()); due > 0 && !quitting(); --due)
       engine.Step();
     window_.Show(DrawScene());
+    pace_ = {pace_.pictures + 1, std::chrono::duration<double>(FramePacer::Clock::now() - start).count()};
     std::this_thread::sleep_until(pacer.NextFrame());
   }
   engine.Quit();

@@ -25,6 +25,7 @@ class WindowHost final : public DesktopHost {
   DateTime LocalNow() override { return SystemLocalNow(); }
   int UtcOffsetSeconds() override { return SystemUtcOffsetSeconds(); }
   Display GetDisplay() override { return window_.GetDisplay(); }
+  Pace GetPace() override { return pace_; }
   Texture CaptureScreen() override;
   std::unique_ptr<Movie> OpenMovie(std::string_view path) override { return open_movie_(path); }
   bool OpenLink(std::string_view url) override { return OpenLinkOutside(url); }
@@ -34,6 +35,7 @@ class WindowHost final : public DesktopHost {
 
   Window window_;
   MovieOpener open_movie_;
+  Pace pace_;
   bool minimised_ = false;
 };
 

@@ -1,6 +1,7 @@
 #include "playtest/boot.h"
 
 #include "core/game_manager.h"
+#include "editor/editor_manager.h"
 #include "playtest/screen.h"
 
 namespace velmorra::playtest {
@@ -22,6 +23,9 @@ std::optional<Vec2> AgreeButton(Driver& driver) {
 
 void Boot(Driver& driver) {
   driver.Resume();
+  // The editor has nothing to load, unless its Play button has just asked for the game.
+  if (EditorManager::Instance) driver.Step();
+  if (EditorManager::Instance) return;
   driver.RunUntil([&] { return IsLoaded() || AgreeButton(driver); }, kPatienceSeconds);
   if (const std::optional<Vec2> agree = AgreeButton(driver)) {
     driver.Tap(*agree);

@@ -74,11 +74,11 @@ bool Driver::RunUntil(const std::function<bool()>& done, double seconds) {
   return true;
 }
 
-void Driver::Tap(Vec2 point) {
+void Driver::Tap(Vec2 point, PointerButton button) {
   Input& pointer = input();
-  pointer.PointerDown(point);
+  pointer.PointerDown(point, button);
   Step();
-  pointer.PointerUp(point);
+  pointer.PointerUp(point, button);
   Step();
 }
 

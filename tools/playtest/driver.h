@@ -5,6 +5,7 @@
 
 #include "app/game.h"
 #include "desktop/system/temporary_folder.h"
+#include "engine/input/pointer.h"
 #include "playtest/headless_host.h"
 
 namespace velmorra::playtest {
@@ -48,7 +49,7 @@ class Driver {
 
   // Positions are screen points. Input brings back a game that is away.
 
-  void Tap(Vec2 point);
+  void Tap(Vec2 point, PointerButton button = PointerButton::Left);
   void Drag(Vec2 from, Vec2 to);
   void Back();
   /// The application goes away, as when its window is minimised, and comes back.

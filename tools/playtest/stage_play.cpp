@@ -8,6 +8,8 @@
 #include "board/turn/match_manager.h"
 #include "core/game_manager.h"
 #include "desktop/stand_ins/stand_ins.h"
+#include "editor/cells/eboard.h"
+#include "editor/editor_manager.h"
 #include "engine/draw/placement.h"
 #include "engine/input/input.h"
 #include "playtest/screen.h"
@@ -45,6 +47,13 @@ std::vector<std::string> Choices() {
   std::vector<std::string> names = Popups();
   for (const NamedButton& button : Buttons()) names.push_back(button.name);
   return names;
+}
+
+Vec2 EditorCellPoint(Point cell) {
+  for (const EBoard* board : EditorManager::Instance->m_ListEBoard) {
+    if (Point{board->X, board->Y} == cell) return board->node().Require<Collider>().ScreenBounds().Centre();
+  }
+  throw Failure(fmt::format("there is no cell ({}, {})", cell.x, cell.y));
 }
 
 }  // namespace
@@ -112,6 +121,7 @@ void Settle(Driver& driver) {
 }
 
 Vec2 CellPoint(Point cell) {
+  if (EditorManager::Instance) return EditorCellPoint(cell);
   if (!IsInStage()) throw Failure("no stage is on screen");
   const Board* board = MatchManager::Instance->GetBoard(cell.x, cell.y);
   if (!board) throw Failure(fmt::format("there is no cell ({}, {})", cell.x, cell.y));

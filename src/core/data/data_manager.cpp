@@ -16,7 +16,6 @@ constexpr std::string_view kMystery = "Item/MysteryData";
 constexpr std::string_view kTree = "Item/S_TreeData";
 /// The set whose stages are played in place of the shipped ones.
 constexpr int kPlayedSet = 0;
-constexpr int kSetCount = 26;
 
 std::string ShippedPath(std::string_view name) { return fmt::format("Data/Stage/{}", name); }
 
@@ -72,7 +71,7 @@ std::optional<T> LoadShipped(std::string_view name) {
 
 template <class T>
 SaveError SaveForDevelopment(std::string_view name, const T& record, int set) {
-  if (set < 0 || set >= kSetCount) return fmt::format("there is no set {}", set);
+  if (set < 0 || set >= DataManager::kSetCount) return fmt::format("there is no set {}", set);
   const fs::path file = DevelopmentPath(name, set);
   try {
     JFileMgr::Directory_Create(file.parent_path().string());

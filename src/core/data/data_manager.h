@@ -31,6 +31,9 @@ using SaveError = std::optional<std::string>;
 /// for each `set` (0 is "A"). A stage saved in set A takes the shipped stage's place.
 class DataManager {
  public:
+  /// A to Z.
+  static constexpr int kSetCount = 26;
+
   /// The stage that is played under a number. One that is missing, malformed or impossible logs one error.
   static std::optional<Stage> LoadStage(int stage, int set = 0);
   /// The same for any file.

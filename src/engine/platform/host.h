@@ -8,6 +8,7 @@
 
 #include "engine/base/date_time.h"
 #include "engine/base/math.h"
+#include "engine/base/time.h"
 
 namespace velmorra {
 
@@ -29,6 +30,12 @@ struct Display {
   float dotsPerInch = 160;
 };
 
+/// How far the display has come since start-up.
+struct Pace {
+  int64_t pictures = 0;
+  double seconds = 0;
+};
+
 /// All that the engine needs from the machine it runs on.
 class Host {
  public:
@@ -45,6 +52,8 @@ class Host {
   virtual FontSource& Fonts() = 0;
 
   virtual Display GetDisplay() = 0;
+  /// Unless a host measures it, each frame is shown and takes just its share of a second.
+  virtual Pace GetPace() { return {Time::Frame(), Time::Real()}; }
   /// A wish; a host with a window keeps the window.
   virtual void RequestResolution(int width, int height, bool fullScreen) = 0;
   /// The screen as it is now; empty when the host cannot draw.

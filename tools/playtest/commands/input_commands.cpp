@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/input/input.h"
 #include "playtest/command.h"
 #include "playtest/screen.h"
 
@@ -21,6 +22,19 @@ const Command kTap("tap", [](Call& call) {
   const Vec2 point = PointOfButton(call.Rest());
   call.driver.Tap(point);
   call.reply["point"] = {point.x, point.y};
+});
+
+const Command kRightTap("right-tap", [](Call& call) {
+  call.driver.Resume();
+  call.driver.Tap(PointOfButton(call.Rest()), PointerButton::Right);
+});
+
+const Command kType("type", [](Call& call) {
+  Input& keys = call.driver.input();
+  keys.Type(call.Rest());
+  keys.KeyDown(Key::Enter);
+  keys.KeyUp(Key::Enter);
+  call.driver.Step();
 });
 
 const Command kTapAt("tap-at", [](Call& call) { call.driver.Tap(call.Point()); });

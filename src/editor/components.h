@@ -1,0 +1,9 @@
+#pragma once
+
+namespace velmorra {
+
+class ComponentRegistry;
+
+void RegisterEditorComponents(ComponentRegistry& registry);
+
+}  // namespace velmorra
