@@ -16,6 +16,9 @@ from pathlib import Path
 BUILD = Path(os.environ.get("BUILD_FOLDER", Path(__file__).parents[2] / "build")).resolve()
 GAME = BUILD / "bin/velmorra"
 SCREEN = (640, 1136)
+# The editor's screen and two of its cells, in UI units.
+EDITOR_WIDTH = 1760
+MIDDLE_CELL, NEXT_CELL = (968, 487), (1048, 487)
 PATIENCE = 60
 # Longer than the intro and both logos.
 OPENING_SECONDS = 6
@@ -71,6 +74,12 @@ def first_stage_gestures():
     script = "boot\n" + "".join(f"settle\nwait 1\n{step}\n" for step in steps)
     replies = map(json.loads, output_of(BUILD / "bin/velmorra-playtest", "script", input=script).splitlines())
     return [reply.get("points") or [reply["point"]] for reply in replies if reply.keys() & {"point", "points"}]
+
+
+def editor_buttons(*names):
+    script = "".join(f"tap EditorMode/{name}\n" for name in names)
+    replies = output_of(BUILD / "bin/velmorra-playtest", "script", "--editor", 1, input=script).splitlines()
+    return [json.loads(reply)["point"] for reply in replies]
 
 
 class WindowTest(unittest.TestCase):
@@ -194,6 +203,32 @@ class WindowTest(unittest.TestCase):
 
         wait_until(agreed, "the click on the agree button")
         wait_until(gave_up, "the way through the tutorial", 3 * PATIENCE)
+        game.terminate()
+        self.assert_ends_cleanly(game)
+
+    def test_the_editor_refuses_a_stage_or_set_out_of_range(self):
+        for options in ["--editor", "0"], ["--editor", "10001"], ["--editor", "1", "--set", "26"]:
+            result = subprocess.run([GAME, *options], env={}, capture_output=True, text=True, timeout=PATIENCE)
+            self.assertNotEqual(result.returncode, 0)
+            self.assertRegex(result.stderr, rf"{options[-2]}: .*not in range")
+
+    def test_the_editor_takes_both_buttons_the_wheel_and_ctrl(self):
+        warp, save = editor_buttons("WarpIn", "Save")
+        self.options += ["--editor", "9000"]
+        game, window = self.start()
+        width, height = size_of(window)
+        self.assertGreater(width, height)
+
+        def at(point):
+            return "mousemove", "--window", window, *(round(axis * width / EDITOR_WIDTH) for axis in point)
+
+        file = self.save / "Assets/Data/Stage/A/9000.txt"
+        output_of("xdotool", "windowfocus", "--sync", window, *at(warp), "click", 1,
+                  *at(MIDDLE_CELL), "mousedown", 1, *at(NEXT_CELL), "mouseup", 1, "click", 3,
+                  *at(MIDDLE_CELL), "keydown", "ctrl", "click", 4, "keyup", "ctrl", *at(save), "click", 1)
+        wait_until(file.exists, "the saved stage")
+        tops = [cell["listinfo"][-1] for cell in json.loads(file.read_text())["panels"][40:42]]
+        self.assertEqual([(top["paneltype"], top["value"]) for top in tops], [("Warp_In", 1), ("Default_Full", 0)])
         game.terminate()
         self.assert_ends_cleanly(game)
 
