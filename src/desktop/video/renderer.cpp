@@ -15,6 +15,8 @@ using Vertex = DrawList::Vertex;
 constexpr Color kBars = Color::Hex(0x1b1230);
 
 SDL_Renderer* CreateRenderer(SDL_Window& window) {
+  // Nothing tests depth, and without a graphics card the unused buffer costs a quarter of every frame.
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
   SDL_Renderer* renderer = SDL_CreateRenderer(&window, -1, SDL_RENDERER_PRESENTVSYNC);
   if (!renderer) renderer = SDL_CreateRenderer(&window, -1, SDL_RENDERER_SOFTWARE);
   if (!renderer) throw StartupError(std::string("cannot draw on this display: ") + SDL_GetError());
@@ -76,11 +78,12 @@ void Renderer::Draw(const DrawList& list, const Rect& viewport) {
   SDL_Renderer* renderer = renderer_.get();
   const glm::ivec2 corner(viewport.min), size(viewport.Size());
   const SDL_Rect area{corner.x, corner.y, size.x, size.y};
-  SetDrawColor(kBars);
+  const bool hasBars = viewport.Size() != OutputSize();
+  SetDrawColor(hasBars ? kBars : list.background);
   SDL_RenderClear(renderer);
   SDL_RenderSetViewport(renderer, &area);
   SetDrawColor(list.background);
-  SDL_RenderFillRect(renderer, nullptr);
+  if (hasBars) SDL_RenderFillRect(renderer, nullptr);
 
   const Vec2 scale = viewport.Size() / list.screenSize;
   if (textures_.IsPremultiplied()) SDL_RenderSetScale(renderer, scale.x, scale.y);
