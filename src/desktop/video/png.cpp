@@ -11,14 +11,19 @@
 
 namespace velmorra {
 
-SdlSurface ReadPng(const std::string& resource) {
+SdlSurface TryReadPng(const std::string& resource) {
   const auto file = Resources::Locate(resource);
   SdlSurface surface(file ? IMG_Load(file->c_str()) : nullptr);
   if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
     surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
   }
-  if (!surface)
-    Log::Error(fmt::format("Cannot read {}: {}", resource, file ? SDL_GetError() : "no such file"));
+  if (!file) SDL_SetError("no such file");
+  return surface;
+}
+
+SdlSurface ReadPng(const std::string& resource) {
+  SdlSurface surface = TryReadPng(resource);
+  if (!surface) Log::Error(fmt::format("Cannot read {}: {}", resource, SDL_GetError()));
   return surface;
 }
 

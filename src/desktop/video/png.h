@@ -7,6 +7,8 @@ namespace velmorra {
 
 /// A picture of the resources as RGBA bytes. Null, with an error logged, when it cannot be read.
 SdlSurface ReadPng(const std::string& resource);
+/// The same without the error, for any thread once a `TextureCache` exists.
+SdlSurface TryReadPng(const std::string& resource);
 /// False, with a warning logged, when the file cannot be written.
 bool WritePng(const Texture& picture, const std::string& file);
 

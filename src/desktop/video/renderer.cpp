@@ -85,6 +85,9 @@ void Renderer::Draw(const DrawList& list, const Rect& viewport) {
   SetDrawColor(list.background);
   if (hasBars) SDL_RenderFillRect(renderer, nullptr);
 
+  for (const DrawList::Batch& batch : list.batches) {
+    if (!batch.vertices.empty()) textures_.Prefetch(*batch.texture);
+  }
   const Vec2 scale = viewport.Size() / list.screenSize;
   if (textures_.IsPremultiplied()) SDL_RenderSetScale(renderer, scale.x, scale.y);
   for (const DrawList::Batch& batch : list.batches) {

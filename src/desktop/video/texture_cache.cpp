@@ -1,5 +1,6 @@
 #include "desktop/video/texture_cache.h"
 
+#include <SDL_image.h>
 #include <SDL_opengl.h>
 #include <fmt/core.h>
 
@@ -43,12 +44,34 @@ Function* GlFunction(const char* name) {
 TextureCache::TextureCache(SDL_Renderer& renderer)
     : renderer_(renderer), premultiplied_(SDL_SetRenderDrawBlendMode(&renderer, PremultipliedBlend()) == 0) {
   SDL_SetRenderDrawBlendMode(&renderer, SDL_BLENDMODE_NONE);
+  // Left to the first picture, this would run on several threads at once.
+  IMG_Init(IMG_INIT_PNG);
+}
+
+bool TextureCache::WantsHalved(const Texture& texture) const {
+  return screen_density_ && texture.density >= 2 * std::max(*screen_density_, 1.f);
+}
+
+void TextureCache::Prefetch(const Texture& texture) {
+  if (texture.file.empty() || entries_.contains(texture.id) || prefetched_.contains(texture.id)) return;
+  prefetched_[texture.id] = std::async([file = texture.file, halved = WantsHalved(texture)] {
+    SdlSurface surface = TryReadPng(file);
+    return surface && halved ? Halved(*surface) : std::move(surface);
+  });
+}
+
+SdlSurface TextureCache::PixelsOf(const Texture& texture, bool halved) {
+  if (auto fetch = prefetched_.extract(texture.id)) {
+    if (SdlSurface surface = fetch.mapped().get()) return surface;
+  }
+  SdlSurface surface = texture.file.empty() ? ViewOf(texture) : ReadPng(texture.file);
+  return surface && halved ? Halved(*surface) : std::move(surface);
 }
 
 SDL_Texture* TextureCache::Get(const Texture& texture) {
   const auto [place, isNew] = entries_.try_emplace(texture.id);
   Entry& entry = place->second;
-  const bool halved = screen_density_ && texture.density >= 2 * std::max(*screen_density_, 1.f);
+  const bool halved = WantsHalved(texture);
   if (isNew || entry.revision != texture.revision || entry.halved != halved)
     Upload(texture, halved, entry.copy);
   entry.halved = halved;
@@ -64,8 +87,7 @@ void TextureCache::EndFrame() {
 }
 
 void TextureCache::Upload(const Texture& texture, bool halved, SdlTexture& copy) {
-  SdlSurface surface = texture.file.empty() ? ViewOf(texture) : ReadPng(texture.file);
-  if (surface && halved) surface = Halved(*surface);
+  SdlSurface surface = PixelsOf(texture, halved);
   if (surface && !premultiplied_) surface = Unpremultiplied(*surface);
   if (!surface) return copy.reset();
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <unordered_map>
 
 #include "desktop/video/sdl.h"
@@ -14,6 +15,8 @@ class TextureCache {
 
   /// False for a renderer that cannot blend premultiplied colours, whose copies have straight alpha.
   bool IsPremultiplied() const { return premultiplied_; }
+  /// Starts to read a page that `Get` will need, on a thread of its own: a new screen needs several at once.
+  void Prefetch(const Texture& texture);
   /// Null when the texture cannot be had, which is logged once.
   SDL_Texture* Get(const Texture& texture);
   /// Pixels to a UI unit on the screen. A page twice as dense is kept at half size, in a quarter of the
@@ -30,12 +33,16 @@ class TextureCache {
     int64_t lastUsed = 0;
   };
 
+  bool WantsHalved(const Texture& texture) const;
+  SdlSurface PixelsOf(const Texture& texture, bool halved);
   void Upload(const Texture& texture, bool halved, SdlTexture& copy);
   void AddHalfSizeLevel(SDL_Texture& copy);
 
   SDL_Renderer& renderer_;
   bool premultiplied_;
   std::unordered_map<uint64_t, Entry> entries_;
+  /// Empty between frames.
+  std::unordered_map<uint64_t, std::future<SdlSurface>> prefetched_;
   std::optional<float> screen_density_;
   int64_t frame_ = 0;
 };

@@ -4,6 +4,9 @@
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
+#include <fstream>
+
+#include "core/service_settings.h"
 #include "engine/base/time.h"
 #include "engine/draw/picture.h"
 #include "playtest/command.h"
@@ -49,8 +52,27 @@ int ClearedFor(const Options& options) {
   return std::min(Random(options.game.seed).Range(1, kLastStage + kPastTheEnd), kLastStage);
 }
 
+/// Settings under which about half of the outside services are late, empty or broken.
+std::string WriteUnreliableServices(const TemporaryFolder& folder, uint64_t seed) {
+  constexpr StandInMode kTroubles[] = {StandInMode::Late, StandInMode::Empty, StandInMode::Fails};
+
+  Random random(seed);
+  Json modes = Json::object();
+  for (int service = 0; service <= static_cast<int>(StandIn::Network); ++service) {
+    if (random.Range(0, 2) == 0)
+      modes[NameOf(static_cast<StandIn>(service))] = NameOf(random.Pick(kTroubles));
+  }
+  const std::string file = folder.path() / "services.json";
+  std::ofstream(file) << Json{{"services", {{"standIns", modes}}}};
+  return file;
+}
+
 /// A run ends at its first fault, since what follows one proves nothing.
-Json RunOnce(const Options& options) {
+Json RunOnce(Options options) {
+  const TemporaryFolder scratch;
+  if (options.game.settingsFile.empty() && options.game.seed % 3 == 0) {
+    options.game.settingsFile = WriteUnreliableServices(scratch, options.game.seed);
+  }
   Driver driver(options);
   Monkey monkey(driver, options.game.seed, ClearedFor(options));
   int done = 0;
