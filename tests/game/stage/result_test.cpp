@@ -33,6 +33,7 @@ TEST_F(ResultTest, EachStarIsPaidOnce) {
   Stage stage = SmallStage(1, 3);
   stage.scoreStar1 = 999'999;
   Ship(3, stage);
+  UseSettings(R"({"services": {"standIns": {"NativeAd": "Empty"}}})");
   Boot({.cleared = 2});
 
   struct Round {
@@ -43,6 +44,7 @@ TEST_F(ResultTest, EachStarIsPaidOnce) {
     const int64_t gold = Gold();
     Clear(3, stars);
     WatchTheStars();
+    EXPECT_EQ(TopPopup(), "GameResultPopup");
     EXPECT_EQ(Gold(), gold + pay);
     EXPECT_THAT(Labels(), Contains("+" + std::to_string(pay)));
     EXPECT_EQ(Number("stars"), best);
