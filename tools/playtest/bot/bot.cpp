@@ -60,6 +60,7 @@ class Bot {
   bool AwaitTurn() {
     const auto isReady = [this] {
       if (Match().m_MatchState == MatchState::Playing) play_.scoreBeforeBonus = Match().GameScore;
+      play_.bestCombo = std::max(play_.bestCombo, Match().ComboCnt);
       return HasEnded() || IsMyTurn();
     };
     if (!driver_.RunUntil(isReady, kPatienceSeconds)) {

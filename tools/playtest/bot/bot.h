@@ -13,6 +13,8 @@ struct Play {
   int scoreBeforeBonus = 0;
   /// 0 for a loss.
   int stars = 0;
+  /// The longest cascade, as the achievements count it.
+  int bestCombo = 0;
   /// The tutorial pages that it followed.
   int pages = 0;
 };

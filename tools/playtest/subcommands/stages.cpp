@@ -62,6 +62,7 @@ void Describe(const Play& play, Json& record) {
   record["score"] = play.score;
   record["score_before_bonus"] = play.scoreBeforeBonus;
   record["stars"] = play.stars;
+  record["best_combo"] = play.bestCombo;
   record["pages"] = play.pages;
   if (play.won) return;
   record["lost_to"] = NameOf(MissionManager::Instance->m_FailType);
