@@ -7,6 +7,7 @@
 #include "board/turn/match_manager.h"
 #include "core/save/security_prefs.h"
 #include "engine/data/json.h"
+#include "engine/data/resources.h"
 #include "engine/engine.h"
 #include "engine/platform/prefs.h"
 #include "shell/shortcuts.h"
@@ -67,6 +68,8 @@ void StageFlowTest::Write(const std::string& path, std::string_view text) {
 }
 
 void StageFlowTest::Boot(const Player& player) {
+  // An earlier launch may have loaded files that `Ship` has replaced since.
+  Resources::SetRoots({});
   Launch([&] {
     SecurityPrefs::SetInt("GamePalyFirst", 0);
     SecurityPrefs::SetBool("IsGardenTutorialDone", true);
