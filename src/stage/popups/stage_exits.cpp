@@ -9,7 +9,10 @@
 namespace velmorra {
 
 int PriceAt(PriceRow first, int offset) {
-  return Tables().m_buyprice.at(static_cast<int>(first) + offset).buyprice;
+  const size_t row = static_cast<size_t>(first) + offset;
+  if (row < Tables().m_buyprice.size()) return Tables().m_buyprice[row].buyprice;
+  Debug::LogError("Table/8_buyprice has no row {}", row);
+  return 0;
 }
 
 int ShownStageNumber() {

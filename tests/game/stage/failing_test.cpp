@@ -88,6 +88,16 @@ TEST_F(FailingTest, ATimeBombHasItsOwnOffer) {
   Play("expect board/moves == 8 \n expect board/cells/60/turns == 5");
 }
 
+TEST_F(FailingTest, APriceTableCutShortCostsAnErrorAndNotTheGame) {
+  WithoutVideos();
+  Fail(21, {.cleared = 20, .gold = 5000});
+  Tables().m_buyprice.resize(2);
+  Choose("Continue");
+  PlayOut();
+  EXPECT_EQ(TopPopup(), "GameContinuePopup");
+  EXPECT_THAT(TakeErrors(), testing::Contains("Table/8_buyprice has no row 2"));
+}
+
 TEST_F(FailingTest, OnlyAWatchedVideoPaysForAContinue) {
   Fail(21, {.cleared = 20, .gold = 5000});
   Play(R"(expect labels has Free
