@@ -3,6 +3,7 @@
 #include "services/analytics/firebase_manager.h"
 #include "shell/map/stage_item_manager.h"
 #include "shell/map/world_map_ui.h"
+#include "shell/options/switches.h"
 #include "shell/popups/message_popups.h"
 #include "shell/shortcuts.h"
 #include "shell/timers/time_manager.h"
@@ -30,6 +31,7 @@ void UI_WorldMap::MyDataSetting() {
   bars.UpdateGoldLabel();
   bars.UpdateStarLabel();
   bars.RefreshIcons();
+  FollowStoredSwitches();
 }
 
 Routine UI_WorldMap::SpecialPopDisplay() {

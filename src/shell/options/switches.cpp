@@ -1,11 +1,25 @@
 #include "shell/options/switches.h"
 
 #include "engine/ui/button.h"
+#include "shell/popups/dialog_manager.h"
 #include "shell/shortcuts.h"
 #include "shell/timers/time_manager.h"
 
 namespace velmorra {
 namespace {
+
+constexpr std::string_view kMapMusic = "intro_bgm";
+constexpr float kMapVolume = 0.5f;
+
+void ApplyMusicSwitch(std::string_view track, float volume) {
+  SoundManager& sound = *SoundManager::Instance;
+  sound.isBGM = Progress().Bg_Snd;
+  if (sound.isBGM) {
+    sound.PlayBGM(track, true, true, volume);
+  } else {
+    sound.StopBGM();
+  }
+}
 
 struct Switch {
   std::string_view name;
@@ -33,19 +47,12 @@ void EffectSoundSetting() {
   PlaySound("button_click");
 }
 
-void BGSoundSetting() { SwitchMusic("intro_bgm", 0.5f); }
+void BGSoundSetting() { SwitchMusic(kMapMusic, kMapVolume); }
 
 void SwitchMusic(std::string_view track, float volume) {
-  const bool on = !Progress().Bg_Snd;
-  Progress().Set(&GameData::Bg_Snd, on);
-  SoundManager& sound = *SoundManager::Instance;
-  sound.isBGM = on;
+  Progress().Set(&GameData::Bg_Snd, !Progress().Bg_Snd);
   PlaySound("button_click");
-  if (on) {
-    sound.PlayBGM(track, true, true, volume);
-  } else {
-    sound.StopBGM();
-  }
+  ApplyMusicSwitch(track, volume);
 }
 
 void NotificationSetting() {
@@ -53,6 +60,15 @@ void NotificationSetting() {
   if (stored != 0 && stored != 1) return;
   Progress().Set(&GameData::Notification, 1 - stored);
   PlaySound("button_click");
+}
+
+void FollowStoredSwitches() {
+  SoundManager& sound = *SoundManager::Instance;
+  sound.isEffect = Progress().Effect_Snd;
+  if (sound.isBGM != Progress().Bg_Snd) ApplyMusicSwitch(kMapMusic, kMapVolume);
+  if (const BaseDialog* options = DialogManager::Instance->GetDialog(DialogIds::OptionPopup)) {
+    ShowSwitches(*options);
+  }
 }
 
 void BindSwitches(Component& owner) {

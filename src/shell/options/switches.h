@@ -14,6 +14,8 @@ void BGSoundSetting();
 /// The same for a screen that has its own music.
 void SwitchMusic(std::string_view track, float volume);
 void NotificationSetting();
+/// Brings the sound and the options popup into line with a progress that a cloud load has replaced.
+void FollowStoredSwitches();
 
 void BindSwitches(Component& owner);
 /// Marks the switches that are off.

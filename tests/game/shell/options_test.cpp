@@ -89,6 +89,18 @@ TEST_F(OptionsTest, ACloudLoadBringsBackWhatWasSaved) {
   EXPECT_EQ(Gold(), kStartingGold);
 }
 
+TEST_F(OptionsTest, ACloudLoadBringsItsSwitchesAtOnce) {
+  OpenOptions();
+  Play(
+      "tap OptionPopup/Sound\ntap OptionPopup/CloudSave\nwait 0.5\ntap NoticePopup/OK\nwait 2\nback\nwait "
+      "0.5");
+  Play("tap OptionPopup/Sound\ntap OptionPopup/Music");
+  Play("tap OptionPopup/CloudLoad\nwait 0.5\ntap NoticePopup/OK\nwait 2");
+  EXPECT_TRUE(ShowsOff("OptionPopup", "Sound"));
+  EXPECT_FALSE(ShowsOff("OptionPopup", "Music"));
+  EXPECT_TRUE(SoundManager::Instance->isBGMPlaying);
+}
+
 TEST_F(OptionsTest, LinksAreEscaped) {
   OpenOptions();
   Play("tap OptionPopup/Support");
