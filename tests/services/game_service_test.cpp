@@ -114,8 +114,8 @@ TEST_F(GameServiceTest, ABadTextChangesNothing) {
   Step();
   const PrefMap stored = host.store.values;
   for (const char* text :
-       {"\xff\xfe", R"({"MyGold":5)", "null", "[1]", "{}", R"({"MyGold":"5"})", R"({"MyGold":-5})",
-        R"({"MyGold":99999999999})", R"({"MyItemCnt":[1]})", R"({"MyItemCnt":[1,-1,1]})",
+       {"\xff\xfe", R"({"MyGold":5)", "null", "[1]", "{}", R"({"gold":5})", R"({"MyGold":"5"})",
+        R"({"MyGold":-5})", R"({"MyGold":99999999999})", R"({"MyItemCnt":[1]})", R"({"MyItemCnt":[1,-1,1]})",
         R"({"CashItemCover":[true]})", R"({"BestStartData":"3x1"})", R"({"BestStartData":"39"})",
         R"({"CurrentStage":21})", R"({"CurrentStage":-1})", R"({"FreeRewardnowindex":999})",
         R"({"NowComboIndex":-1})", R"({"NowComboIndex":6})"}) {

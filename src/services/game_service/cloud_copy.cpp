@@ -13,12 +13,16 @@ namespace {
 constexpr std::string_view kSource = "saved game";
 constexpr size_t kDaysOfGifts = 7;
 
-/// What `GameData` would pass over in silence: a text with no members, and a list of another length.
+bool IsMemberOfProgress(const std::string& name) {
+  return ToJson(GameData()).find('"' + name + "\":") != std::string::npos;
+}
+
+/// What `GameData` would pass over in silence: a text with none of its members, and a list of another length.
 struct Outline {
   std::array<int, GameData::kBoosterCount> MyItemCnt{};
 
   void Describe(Fields& f) {
-    if (f.BeginMap().empty()) f.Fail("holds nothing");
+    if (std::ranges::none_of(f.BeginMap(), IsMemberOfProgress)) f.Fail("holds no progress");
     f("MyItemCnt", MyItemCnt);
   }
 };
