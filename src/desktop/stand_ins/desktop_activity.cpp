@@ -63,7 +63,7 @@ void DesktopActivity::Save_Image(std::span<const uint8_t> data) {
 }
 
 void DesktopActivity::Share_Function() { Open(Settings::Current().links.share); }
-void DesktopActivity::CallMoreGame() { Open(Settings::Current().links.storePage); }
+void DesktopActivity::CallMoreGame() { Open(Settings::Current().links.moreGames); }
 
 void DesktopActivity::startActivity(const SendIntent& intent) {
   const std::string body = intent.stream.empty() ? intent.text : intent.text + "\n" + intent.stream;

@@ -30,9 +30,9 @@ std::string PlacementId(RewardVideoPlace place) {
 void FANManager::Init() {
   for (const Place place : ValuesOf<Place>()) {
     if (place == Place::MAX) break;
-    fanRewardVideoADs.push_back(std::make_unique<FAN_RewardVideoAD>(*this, PlacementId(place)));
+    fanRewardVideoADs.push_back(std::make_unique<FAN_RewardVideoAD>(PlacementId(place)));
   }
-  for (const auto& slot : fanRewardVideoADs) slot->LoadRewardedVideo();
+  for (const auto& slot : fanRewardVideoADs) slot->Init([this] { GetReward(); }, *this);
 }
 
 FANManager::FAN_RewardVideoAD* FANManager::SlotOf(Place place) const {
@@ -52,20 +52,26 @@ void FANManager::ShowAd(Place place) {
     GetReward();
     EndVideo();
   } else if (slot) {
-    slot->ShowRewardedVideo();
+    slot->ShowAd();
   } else {
     EndVideo();
   }
 }
 
 void FANManager::ReLoadRewardedVideoAds(Place place) {
-  if (FAN_RewardVideoAD* slot = SlotOf(place)) StartRoutine(slot->LoadAfter(0));
+  if (FAN_RewardVideoAD* slot = SlotOf(place)) slot->ReLoadRewardedVideoAds();
+}
+
+void FANManager::FAN_RewardVideoAD::Init(Action onReward, Component& owner) {
+  getReward = std::move(onReward);
+  receiver = &owner;
+  LoadRewardedVideo();
 }
 
 void FANManager::FAN_RewardVideoAD::LoadRewardedVideo() {
   rewardedVideoAd = sdks.audience->CreateRewardedVideo(id);
   AudienceSdk::RewardedVideo& video = *rewardedVideoAd;
-  video.Register(receiver.node());
+  video.Register(receiver->node());
   video.onLoaded = [this] { OnLoaded(); };
   video.onFailedToLoad = [this](const std::string& error) { OnFailedToLoad(error); };
   video.onImpression = [] { Debug::Log("RewardedVideo ad logged impression."); };
@@ -88,7 +94,7 @@ void FANManager::FAN_RewardVideoAD::ShowRewardedVideo() {
 
 Routine FANManager::FAN_RewardVideoAD::LoadAfter(double seconds) {
   co_await Seconds(seconds);
-  if (rewardedVideoAd) rewardedVideoAd->Load();
+  rewardedVideoAd->Load();
 }
 
 void FANManager::FAN_RewardVideoAD::OnLoaded() {
@@ -99,12 +105,12 @@ void FANManager::FAN_RewardVideoAD::OnLoaded() {
 void FANManager::FAN_RewardVideoAD::OnFailedToLoad(const std::string& error) {
   Debug::Log("RewardedVideo ad failed to load with error: {}", error);
   retry_.Stop();
-  retry_ = receiver.StartRoutine(LoadAfter(kRetrySeconds));
+  retry_ = receiver->StartRoutine(LoadAfter(kRetrySeconds));
 }
 
 void FANManager::FAN_RewardVideoAD::OnComplete() {
   Debug::Log("FANManager.RewardedVideoAdComplete");
-  receiver.GetReward();
+  getReward();
 }
 
 void FANManager::FAN_RewardVideoAD::OnClosed() {

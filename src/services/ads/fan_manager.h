@@ -23,15 +23,19 @@ class FANManager final : public AdBase {
   /// One placement's video. It loads again after each showing, and a second after each failure.
   class FAN_RewardVideoAD {
    public:
-    FAN_RewardVideoAD(FANManager& owner, std::string placementId)
-        : receiver(owner), id(std::move(placementId)) {}
+    explicit FAN_RewardVideoAD(std::string placementId) : id(std::move(placementId)) {}
 
-    void LoadRewardedVideo();
+    /// Starts the first load. `owner` runs the slot's routines.
+    void Init(Action onReward, Component& owner);
     bool IsAdReady() const { return isLoaded; }
-    void ShowRewardedVideo();
-    Routine LoadAfter(double seconds);
+    void ShowAd() { ShowRewardedVideo(); }
+    /// A frame later.
+    void ReLoadRewardedVideoAds() { receiver->StartRoutine(LoadAfter(0)); }
 
    private:
+    void LoadRewardedVideo();
+    void ShowRewardedVideo();
+    Routine LoadAfter(double seconds);
     void OnLoaded();
     void OnFailedToLoad(const std::string& error);
     void OnComplete();
@@ -39,8 +43,9 @@ class FANManager final : public AdBase {
     void OnActivityDestroyed();
     void EndShowing();
 
-    FANManager& receiver;
     std::string id;
+    Action getReward;
+    Component* receiver = nullptr;
     std::unique_ptr<AudienceSdk::RewardedVideo> rewardedVideoAd;
     RoutineHandle retry_;
     bool isLoaded = false;
