@@ -1,3 +1,4 @@
+#include "core/base/cloner.h"
 #include "core/base/extensions.h"
 #include "core/base/screen_capture.h"
 #include "core/base/singleton.h"
@@ -48,6 +49,15 @@ TEST(Extensions, StepRoundAnEnumeration) {
     EXPECT_EQ(Extensions::Next(from), next);
     EXPECT_EQ(Extensions::Before(from), before);
   }
+}
+
+TEST(Cloner, ACopySharesNoObject) {
+  const std::vector<std::shared_ptr<SSD>> records{std::make_shared<SSD>(SSD{.BestScore = 7}), nullptr};
+  const auto copy = Cloner::DeepCopy(&records);
+  records[0]->Init();
+  EXPECT_EQ(copy.at(0)->BestScore, 7);
+  EXPECT_EQ(copy.at(1), nullptr);
+  EXPECT_THROW(Cloner::DeepCopy<SSD>(nullptr), std::invalid_argument);
 }
 
 TEST_F(UtilitiesTest, AScreenshotIsNamedForItsTime) {

@@ -53,7 +53,7 @@ Routine Splash::ShowLogos() {
   if (HasAgreed()) {
     EnterGame();
   } else {
-    PrivacyPolicyPopup();
+    ShowConsent(true);
   }
 }
 
@@ -67,9 +67,11 @@ void Splash::EnterGame() {
   Engine::Get().LoadScene("Threematch");
 }
 
-void Splash::PrivacyPolicyPopup() {
-  if (!HasAgreed()) LoadTextsForDevice();
-  privacyPrefab->SetActive(!HasAgreed());
+void Splash::PrivacyPolicyPopup() { ShowConsent(Prefs::Get().GetInt(kAgreedKey) == 0); }
+
+void Splash::ShowConsent(bool shown) {
+  if (shown) LoadTextsForDevice();
+  privacyPrefab->SetActive(shown);
 }
 
 void Splash::agreetoPrivacy() {

@@ -13,7 +13,7 @@ class Splash final : public Component {
   void disagreetoPrivacy();
   void OpenPrivacy() const;
   void OpenTerms() const;
-  /// Shows the consent panel unless the player has agreed.
+  /// Shows the consent panel while the player has refused, or not answered yet.
   void PrivacyPolicyPopup();
   /// Goes on to the game without the logos.
   Routine IOSStart();
@@ -23,6 +23,7 @@ class Splash final : public Component {
   void OnStart() override { StartRoutine(ShowLogos()); }
 
   Routine ShowLogos();
+  void ShowConsent(bool shown);
   void EnterGame();
 
   Node* googlelogo = nullptr;
