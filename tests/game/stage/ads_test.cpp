@@ -44,6 +44,10 @@ TEST_F(AdsTest, CardsCoverNoControl) {
   Boot({.cleared = 20});
   Play("back \n settle \n expect popups has GameQuitPopup");
   ExpectClearOfControls(Card("Rectangle"));
+  Play("back \n settle \n tap WorldMap/Garden \n wait 1");
+  ExpectClearOfControls(Card("TopBanner"));
+  Play("tap GardenPopup/AirShop \n wait 1");
+  ExpectClearOfControls(Card("TopBanner"));
 }
 
 TEST_F(AdsTest, TheFlyingBoxPaysItsOwnPrizeThoughALoadFailsMeanwhile) {
