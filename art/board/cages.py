@@ -1,10 +1,10 @@
 """Blockers that lie over a piece. They keep to the cell's rim, so that the piece's colour stays clear."""
 
-from board.cell import around, centred, lifted, outlined, sprite
+from board.cell import centred, lifted, outlined, sprite
 from kit import shapes
 from kit.gloss import candy, sparkle
 from kit.palette import GOLD, ICE, MINT, PINK, TOFFEE, WHITE
-from kit.svg import circle, clipped, group, line, linear, path, place, polar, radial
+from kit.svg import around, circle, clipped, group, line, linear, path, place, polar, radial
 
 STRENGTHS = (1, 2, 3)
 

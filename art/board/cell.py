@@ -1,7 +1,7 @@
 """What all board drawings share. They are drawn round the origin, and a cell spans -50 to 50."""
 
 from kit.palette import SHADOW, WHITE
-from kit.svg import circle, define, document, group, line, place, polar, tag
+from kit.svg import circle, define, document, group, line, polar, tag
 
 CELL = 70.3
 
@@ -37,15 +37,6 @@ def lifted(*children):
 def haloed(*children, colour=WHITE, strength=3.4):
     """Rims a drawing with the light that marks a piece as special."""
     return _backed(children, colour, 2.4, strength)
-
-
-def around(count, *children, turn=0):
-    """Repeats a drawing evenly round the origin."""
-    return group(*(place(*children, turn=turn + 360 * i / count) for i in range(count)))
-
-
-def mirrored(*children):
-    return group(*children, place(*children, flip=True))
 
 
 def outlined(d, colour, edge, width, outline=2.2):

@@ -1,28 +1,50 @@
 """Pieces with faces: the bear, the chameleon, the jelly monster and the ghost."""
 
-from board.cell import haloed, lifted, mirrored, sprite
+from board.cell import haloed, lifted, sprite
 from board.pieces import SPECTRUM, emblem
 from kit import shapes
 from kit.gloss import candy, face, piping, shine, sparkle
 from kit.palette import CREAM, GOLD, INK, PIECE_TONES, PINK, WHITE, Tone, mix
-from kit.svg import circle, clipped, ellipse, group, line, path, place, rect
+from kit.svg import circle, clipped, ellipse, group, line, linear, mirrored, path, place, rect
 
 SPOOK = Tone(WHITE, "#f4f2ff", "#b3aeea", "#4b3f94")
 # How far the monster's mouth is open, and how it squashes, in each frame of a bite.
 BITE = [(0.6, 1.0), (1.0, 0.97), (0.0, 1.07)]
 
 
+def coat(colour):
+    """Markings that tell the animals apart in grey. Red and yellow, the darkest and lightest, go plain."""
+    tone, rows = PIECE_TONES[colour], range(-48, 50, 16)
+    if colour == "green":
+        return line("".join(f"M{x} -50Q{x * 1.5} 0 {x} 50" for x in range(-39, 40, 13)), tone.line, 5.5, opacity=0.6)
+    if colour == "blue":
+        return line("".join(f"M-49 {y}" + "q7 9 14 0" * 7 for y in rows), tone.light, 2.6)
+    if colour == "purple":
+        return line("".join(f"M{x - 50} -50l100 100M{x + 50} -50l-100 100" for x in range(-72, 73, 18)), tone.line, 3)
+    if colour == "orange":
+        return group(*(circle(x + y % 32 / 2, y * 0.8, 4.2, CREAM.base) for x in rows for y in rows))
+    return ""
+
+
+def badge(colour, x, y, scale):
+    tone = PIECE_TONES[colour]
+    icing = linear((0.3, WHITE), (1, mix(WHITE, tone.light, 0.6)))
+    return emblem(colour, x, y, scale, icing, stroke=tone.line, stroke_width=2 / scale)
+
+
 def bear(colour):
     tone = PIECE_TONES[colour]
     pale = mix(tone.light, WHITE, 0.55)
+    mask = ellipse(0, -11, 21, 13.5, tone.base) + ellipse(0, -5.5, 11.5, 9, pale)
     ear = candy(shapes.disc(22, -33, 10.5), tone, circle(22, -33, 5.5, pale), depth=2)
-    arm = candy(shapes.oval(26, 13, 9, 10), tone, depth=3)
-    foot = candy(shapes.oval(18, 35, 11, 8.5), tone, ellipse(18, 35, 5.5, 4, pale), depth=2)
+    arm = candy(shapes.oval(27, 13, 9, 10), tone, coat(colour), depth=3)
+    foot = candy(shapes.oval(23, 35, 10, 8.5), tone, ellipse(23, 35, 5.5, 4, pale), depth=2)
     return group(
         mirrored(ear, arm),
-        candy(shapes.oval(0, 19, 24, 22), tone, emblem(colour, 0, 23, 0.25)),
+        candy(shapes.oval(0, 19, 24, 22), tone, coat(colour)),
         mirrored(foot),
-        candy(shapes.oval(0, -14, 29, 23.5), tone, ellipse(0, -5.5, 11.5, 9, pale), depth=3.5),
+        candy(shapes.oval(0, -14, 29, 23.5), tone, coat(colour), mask, depth=3.5),
+        badge(colour, 0, 25, 0.42),
         mirrored(ellipse(13, -16, 3.4, 4.4, INK), line("M0 -7Q1 -1 5 -3.5", INK, 1.7)),
         *(circle(x - 1, -17.6, 1.4, WHITE) for x in (-13, 13)),
         ellipse(0, -9, 4, 2.8, INK),
@@ -34,7 +56,7 @@ def chameleon(colour, changing=False):
     tone = PIECE_TONES[colour]
     crest = zip(((-8, -29), (3, -30), (14, -27), (23, -21), (30, -13), (35, -3)), SPECTRUM)
     bands = (place(rect(-10 + 8 * i, -50, 8, 100, t.base), turn=12) for i, t in enumerate(SPECTRUM))
-    skin = group(*bands) if changing else emblem(colour, 15, -2, 0.24)
+    skin = group(*bands) if changing else coat(colour)
     pupil = line("M-23 -17a2 2 0 1 1 2 2a4.5 4.5 0 1 1 4.5 -4.5", INK, 1.8)
     if not changing:
         pupil = circle(-23.5, -17, 4.8, INK) + circle(-25, -18.8, 1.7, WHITE)
@@ -43,7 +65,8 @@ def chameleon(colour, changing=False):
         piping("M30 4C44 22 34 41 20 39C8 37 9 23 19 24C24 25 23 30 20 30", tone, 8, 2.2),
         piping("M-13 12L-17 28L-23 30M1 14L-1 29L-6 31", tone, 7.5, 2.2),
         candy("M-18 -8C-14 -34 34 -34 35 4C35 22 -18 26 -18 -8Z", tone, skin, depth=4),
-        candy("M-45 -3C-45 -20 -32 -30 -14 -40C-4 -34 0 -18 -4 -5C-9 12 -45 13 -45 -3Z", tone, depth=4),
+        badge(colour, 15, -4, 0.28 if changing else 0.38),
+        candy("M-45 -3C-45 -20 -32 -30 -14 -40C-4 -34 0 -18 -4 -5C-9 12 -45 13 -45 -3Z", tone, coat(colour), depth=4),
         circle(-22, -17, 10, WHITE, stroke=tone.line, stroke_width=2.2),
         pupil,
         line("M-43 -1Q-31 5 -20 -1", tone.line, 2.2),
@@ -67,14 +90,15 @@ def monster(colour, gape=0.2, squash=1.0, full=False):
     if full:
         body, gape = shapes.oval(0, 6, 43, 37), 0
     horn = candy("M14 -29Q26 -33 29 -42Q38 -31 29 -18Z", CREAM._replace(line=tone.line), outline=2, depth=2)
-    eye = circle(14, -9, 9.5, WHITE, stroke=tone.line, stroke_width=1.8) + circle(13, -8.5, 6.6, INK)
-    eye += circle(12, -11, 2.5, WHITE)
+    eye = badge(colour, 15.5, -12, 0.33) + circle(15, -11, 5.6, INK) + circle(13.6, -13, 2.1, WHITE)
     if not gape:
         eye = line("M7 -4Q14 -14 21 -4", INK, 3.6) + ellipse(27, 9, 8, 6, tone.light)
     crown = shapes.rounded([(-15, -25), (-19, -45), (-8, -37), (0, -49), (8, -37), (19, -45), (15, -25)], 2)
-    badge = emblem(colour, 0, 30, 0.17) if full else emblem(colour, 0, -25, 0.16)
-    drawing = group(mirrored(horn), candy(body, tone), badge, mirrored(eye), _jaws(tone, gape))
-    drawing += shine(-23, -20, 6, 2.8, -55)
+    mask = ellipse(0, 6, 28, 21, tone.base)
+    drawing = group(mirrored(horn), candy(body, tone, coat(colour), mask), mirrored(eye), _jaws(tone, gape))
+    drawing += shine(-14, -29, 6, 2.2, -20)
+    if not gape:
+        drawing += badge(colour, 0, 32, 0.24) if full else badge(colour, 0, -23, 0.24)
     if full:
         crowned = place(drawing, candy(crown, GOLD, outline=1.8, depth=2), y=1, scale=0.94)
         return haloed(crowned, colour=GOLD.light) + sparkle(39, -26, 10)

@@ -1,11 +1,11 @@
 """What lies under the pieces: tiles, the outline, wafers, jam, magic cells and belts."""
 
-from board.cell import around, centred, sprite
+from board.cell import centred, sprite
 from board.pieces import SPECTRUM
 from kit import shapes
 from kit.gloss import candy, piping, sparkle
 from kit.palette import CREAM, GOLD, MINT, NIGHT, TOFFEE, WHITE, Tone
-from kit.svg import circle, document, group, line, linear, path, place, polar, radial, rect
+from kit.svg import around, circle, document, group, line, linear, path, place, polar, radial, rect
 
 JAM = Tone("#ffc2e6", "#fb74c0", "#d43f99", "#93246c")
 # Vanilla, caramel and chocolate, by the hits that are left.

@@ -1,12 +1,12 @@
 """Machines and signs: creators, warps, exits, arrows and the marks that point at a cell."""
 
 from board import foods, obstacles
-from board.cell import around, centred, lifted, mirrored, outlined, sprite
+from board.cell import centred, lifted, outlined, sprite
 from board.pieces import sweet
 from kit import shapes
 from kit.gloss import candy, glow
 from kit.palette import BLUE, CREAM, GOLD, GREEN, ICE, PINK, RED, STEEL, TOFFEE, WHITE, Tone
-from kit.svg import circle, ellipse, group, line, linear, path, place, radial, rect
+from kit.svg import around, circle, ellipse, group, line, linear, mirrored, path, place, radial, rect
 
 CREATORS = [
     "food",

@@ -1,11 +1,11 @@
 """Pieces that get in the way or have a job to do: donut, spiral, time bomb, mystery and key."""
 
-from board.cell import haloed, lifted, mirrored, sprite
-from board.pieces import SHAPES, SPECTRUM, emblem, question_mark, sweet
+from board.cell import haloed, lifted, sprite
+from board.pieces import SHAPES, SPECTRUM, question_mark, sweet
 from kit import shapes
 from kit.gloss import candy, piping, shine, sparkle
 from kit.palette import COCOA, GOLD, NIGHT, PIECE_TONES, STEEL, TOFFEE, WHITE, Tone
-from kit.svg import circle, group, line, linear, path, place, polar, radial
+from kit.svg import circle, group, line, linear, mirrored, path, place, polar, radial
 
 LIQUORICE = Tone("#b9b4cf", "#4a4560", "#24202f", "#0d0a16")
 
@@ -44,15 +44,28 @@ def spiral():
     )
 
 
+# The sweets' shapes, plump enough to hold a dial, then how far from it and at what angle the bells stand.
+CLOCK_CASES = {
+    "red": ("M0 46C-26 35 -45 17 -45 -7C-45 -36 -12 -42 0 -24C12 -42 45 -36 45 -7C45 17 26 35 0 46Z", 47, 33),
+    "yellow": (shapes.star(5, 54, 32, 10, 3, y=6), 38, 37),
+    "green": (shapes.box(-35, -27, 70, 66, 11), 45, 34),
+    "blue": ("M3 -44C14 -29 35 -15 35 9C35 30 19 42 0 42S-35 30 -35 9C-35 -15 -14 -29 -3 -44Q0 -48 3 -44Z", 41, 42),
+    "purple": (shapes.polygon(6, 45, 4, turn=30, y=6), 45, 38),
+    "orange": (shapes.disc(0, 6, 36), 40, 38),
+}
+
+
 def time_bomb(colour):
+    """An alarm clock in the shape of its colour's sweet."""
     tone = PIECE_TONES[colour]
-    bell = place(candy("M-14 0C-14 -17 14 -17 14 0Z", tone, depth=2), x=24, y=-30, turn=38)
+    case, reach, turn = CLOCK_CASES[colour]
+    dome = piping("M0 12V-12", STEEL, 4, 1.6) + candy("M-13 0C-13 -14 13 -14 13 0Z", STEEL, outline=2, depth=2)
+    bell = place(place(dome, y=-reach), y=7, turn=turn)
     return group(
-        mirrored(piping("M21 33L27 39", STEEL, 6), bell),
-        candy(shapes.disc(0, 6, 37), tone),
-        circle(0, 7, 25.5, linear(NIGHT.line, NIGHT.base), stroke=WHITE, stroke_width=3),
-        emblem(colour, 0, -34, 0.26, stroke=tone.line, stroke_width=9),
-        shine(-23, -16, 7, 2.6, -47),
+        mirrored(piping("M12 24L27 43", STEEL, 6), bell),
+        candy(case, tone),
+        circle(0, 7, 24.5, linear(NIGHT.line, NIGHT.base), stroke=WHITE, stroke_width=2.6),
+        shine(-21, -14, 6, 2.2, -47),
     )
 
 

@@ -1,10 +1,10 @@
 """The six sweets, and the special pieces that matches make of them."""
 
-from board.cell import around, haloed, lifted, mirrored, outlined, sprite, studs
+from board.cell import haloed, lifted, outlined, sprite, studs
 from kit import shapes
 from kit.gloss import candy, lit, shine, sparkle
 from kit.palette import CREAM, GOLD, INK, ORANGE, PIECE_TONES, PINK, SHADOW, WHITE, YELLOW, Tone, mix
-from kit.svg import circle, ellipse, group, line, linear, path, place, polar, radial, rect
+from kit.svg import around, circle, ellipse, group, line, linear, mirrored, path, place, polar, radial, rect
 
 SHAPES = {
     "red": "M-4 38C-22 26 -43 9 -43 -13C-43 -39 -11 -46 0 -24C11 -46 43 -39 43 -13C43 9 22 26 4 38Q0 40.5 -4 38Z",
@@ -14,6 +14,8 @@ SHAPES = {
     "purple": shapes.polygon(6, 46, 8, turn=30, y=-1),
     "orange": shapes.disc(0, -1, 40),
 }
+# Sharper than the sweets themselves, so that they still differ when small.
+EMBLEMS = SHAPES | {"green": shapes.box(-35, -36, 70, 70, 11), "purple": shapes.polygon(6, 46, 2, turn=30, y=-1)}
 # x, y, radii and turn of each sweet's highlight.
 HIGHLIGHTS = {
     "red": (-24, -21, 11, 6.5, -38),
@@ -62,8 +64,8 @@ def sweet(colour, *decoration, tone=None):
 
 
 def emblem(colour, x, y, scale, fill=WHITE, **attributes):
-    """A colour's shape as a small flat badge, so that every coloured thing reads in grey."""
-    return place(path(SHAPES[colour], fill, **attributes), x=x, y=y, scale=scale)
+    """A colour's shape as a flat badge, so that every coloured thing reads in grey."""
+    return place(path(EMBLEMS[colour], fill, **attributes), x=x, y=y, scale=scale)
 
 
 def _stripe(y, width, tone):

@@ -13,7 +13,8 @@ def polyline(points):
     return "M" + "L".join(map(_point, points))
 
 
-def oval(x, y, rx, ry):
+def oval(x, y, rx, ry=None):
+    ry = ry or rx
     return f"M{x - rx:.2f} {y:.2f}a{rx} {ry} 0 1 1 {2 * rx} 0a{rx} {ry} 0 1 1 {-2 * rx} 0Z"
 
 
@@ -21,7 +22,8 @@ def disc(x, y, radius):
     return oval(x, y, radius, radius)
 
 
-def box(x, y, width, height, radius):
+def box(x, y, width, height, radius=0):
+    radius = min(radius, width / 2, height / 2)
     across, down, arc = width - 2 * radius, height - 2 * radius, f"a{radius} {radius} 0 0 1"
     return (
         f"M{x + radius} {y}h{across}{arc} {radius} {radius}v{down}{arc} {-radius} {radius}"
@@ -64,3 +66,11 @@ def wedge(radius, start, end):
     """A slice round the origin, between two clock angles."""
     large = int(end - start > 180)
     return f"M0 0L{_point(polar(radius, start))}A{radius} {radius} 0 {large} 1 {_point(polar(radius, end))}Z"
+
+
+def drips(x, y, width, depths):
+    """The lower edge of running icing, from right to left; it continues a path that ends at (x + width, y)."""
+    step = width / len(depths)
+    return "".join(f"C{x + step * (i + 0.7):.1f} {y - 2} {x + step * (i + 0.95):.1f} {y + depth} "
+                   f"{x + step * (i + 0.5):.1f} {y + depth}S{x + step * (i + 0.3):.1f} {y - 2} {x + step * i:.1f} {y}"
+                   for i, depth in reversed(list(enumerate(depths))))

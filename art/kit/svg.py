@@ -11,7 +11,7 @@ _definitions = {}
 
 
 def _text(value):
-    return f"{round(value, 3):g}" if isinstance(value, float) else str(value)
+    return f"{round(value, 3):.10g}" if isinstance(value, float) else str(value)
 
 
 def tag(name, *children, **attributes):
@@ -60,6 +60,15 @@ def place(*children, x=0, y=0, scale=1, turn=0, flip=False, **attributes):
     """Mirrors, scales and turns (clockwise, in degrees) about the origin, then moves to x, y."""
     transform = f"translate({x:.3f} {y:.3f}) rotate({turn:.3f}) scale({-scale if flip else scale} {scale})"
     return group(*children, transform=transform, **attributes)
+
+
+def around(count, *children, turn=0):
+    """Repeats a drawing evenly round the origin."""
+    return group(*(place(*children, turn=turn + 360 * i / count) for i in range(count)))
+
+
+def mirrored(*children):
+    return group(*children, place(*children, flip=True))
 
 
 def path(d, fill, **attributes):

@@ -1,24 +1,22 @@
 """The brush of the screens, the mascot and the lands: outlines go in, plump shaded SVG comes out.
 
-An outline is SVG path data that runs clockwise, so adding two of them gives their union.
+An outline is SVG path data that runs clockwise, so adding two of them gives their union. What the brush
+shares with the rest of the kit is passed on from here, so that a drawing needs one import.
 """
 
 import colorsys
-import hashlib
-import math
-import re
+
+from kit.gloss import sparkle
+from kit.palette import mix
+from kit.shapes import box, drips, oval
+from kit.svg import clipped as inside
+from kit.svg import document as picture
+from kit.svg import define, linear, mirrored, polar, radial
 
 WHITE, CREAM, BISCUIT, TOFFEE, COCOA = "#ffffff", "#fff6e3", "#f7d9a8", "#d98b45", "#7a4226"
 PINK, ROSE, RED, ORANGE, GOLD = "#ff5c9d", "#ffb3d1", "#f5405a", "#ff9330", "#ffc928"
 GREEN, MINT, BLUE, SKY, PURPLE = "#5fcb35", "#6fe0bd", "#38a4f8", "#a5e0ff", "#a262ee"
 GREY, INK = "#b3aebd", "#4a2238"
-
-_definitions = {}
-
-
-def mix(a, b, share):
-    channels = ((int(a[i:i + 2], 16), int(b[i:i + 2], 16)) for i in (1, 3, 5))
-    return "#" + "".join(f"{round(x + (y - x) * share):02x}" for x, y in channels)
 
 
 def light(colour, share=0.4):
@@ -35,22 +33,6 @@ def dark(colour, share=0.4, dimming=0.78):
     return "#" + "".join(f"{round(channel * 255):02x}" for channel in rgb)
 
 
-def _define(tag, attributes, content):
-    name = "d" + hashlib.sha1((attributes + content).encode()).hexdigest()[:10]
-    _definitions[name] = f'<{tag} id="{name}" {attributes}>{content}</{tag}>'
-    return f"url(#{name})"
-
-
-def picture(width, height, *parts, border=None, view=None):
-    """A whole SVG. `view` is the drawn area (x, y, width, height) when it is not the sprite's size."""
-    body = "".join(parts)
-    used = "".join(_definitions[name] for name in sorted(set(re.findall(r"url\(#(\w+)\)", body))))
-    box = " ".join(map(str, view or (0, 0, width, height)))
-    slices = f' data-border="{" ".join(map(str, border))}"' if border else ""
-    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}" viewBox="{box}"{slices} '
-            f'stroke-linejoin="round" stroke-linecap="round"><defs>{used}</defs>{body}</svg>')
-
-
 def centred(width, height, *parts, zoom=1):
     """A picture drawn round the origin."""
     w, h = width / zoom, height / zoom
@@ -58,23 +40,6 @@ def centred(width, height, *parts, zoom=1):
 
 
 # Outlines
-
-def oval(x, y, rx, ry=None):
-    ry = ry or rx
-    return f"M{x - rx:.2f} {y:.2f}a{rx} {ry} 0 1 1 {2 * rx} 0a{rx} {ry} 0 1 1 {-2 * rx} 0Z"
-
-
-def box(x, y, w, h, r=0):
-    r = min(r, w / 2, h / 2)
-    arc = f"a{r} {r} 0 0 1"
-    return (f"M{x + r} {y}h{w - 2 * r}{arc} {r} {r}v{h - 2 * r}{arc} {-r} {r}"
-            f"h{2 * r - w}{arc} {-r} {-r}v{2 * r - h}{arc} {r} {-r}Z")
-
-
-def polar(radius, degrees):
-    """The point at a clock angle: 0 is up."""
-    return radius * math.sin(math.radians(degrees)), -radius * math.cos(math.radians(degrees))
-
 
 def rounded(points, share=0.2):
     """A polygon whose corners are rounded over a share of each side."""
@@ -104,14 +69,6 @@ def puffs(*circles):
     return "".join(oval(*circle) for circle in circles)
 
 
-def drips(x, y, width, depths):
-    """The lower edge of running icing, from right to left; it continues a path that ends at (x + width, y)."""
-    step = width / len(depths)
-    return "".join(f"C{x + step * (i + 0.7):.1f} {y - 2} {x + step * (i + 0.95):.1f} {y + depth} "
-                   f"{x + step * (i + 0.5):.1f} {y + depth}S{x + step * (i + 0.3):.1f} {y - 2} {x + step * i:.1f} {y}"
-                   for i, depth in reversed(list(enumerate(depths))))
-
-
 HEART = "M0 -11C7 -27 28 -21 27 -4C26 9 10 19 0 25C-10 19 -26 9 -27 -4C-28 -21 -7 -27 0 -11Z"
 DROP = "M0 -29C7 -16 21 -5 21 8A21 20 0 0 1 -21 8C-21 -5 -7 -16 0 -29Z"
 LEAF = "M0 0C-14 -10 -11 -27 0 -36C11 -27 14 -10 0 0Z"
@@ -122,23 +79,21 @@ CLOUD = puffs((-42, 8, 21), (-14, -8, 29), (22, -2, 24), (46, 11, 18)) + box(-44
 
 def _stops(colours):
     """Evenly spread stops; a stop is a colour or (colour, opacity)."""
-    pairs = [stop if isinstance(stop, tuple) else (stop, 1) for stop in colours]
-    return "".join(f'<stop offset="{i / (len(pairs) - 1):.3f}" stop-color="{colour}" stop-opacity="{opacity}"/>'
-                   for i, (colour, opacity) in enumerate(pairs))
+    pairs = (stop if isinstance(stop, tuple) else (stop,) for stop in colours)
+    return [(index / (len(colours) - 1), *pair) for index, pair in enumerate(pairs)]
 
 
 def fade(*colours):
-    return _define("linearGradient", 'x2="0" y2="1"', _stops(colours))
+    return linear(*_stops(colours))
 
 
 def halo(*colours):
-    return _define("radialGradient", "", _stops(colours))
+    return radial(*_stops(colours))
 
 
 def _filter(content, margin=30):
-    size = 100 + 2 * margin
-    return _define("filter", f'x="-{margin}%" y="-{margin}%" width="{size}%" height="{size}%" '
-                   'color-interpolation-filters="sRGB"', content)
+    start, size = f"-{margin}%", f"{100 + 2 * margin}%"
+    return define("filter", content, x=start, y=start, width=size, height=size, color_interpolation_filters="sRGB")
 
 
 def _rim(result, dx, dy, colour, opacity):
@@ -175,16 +130,6 @@ def at(x, y, *parts, scale=1, turn=0, flip=False, opacity=1):
             f'opacity="{opacity}">{"".join(parts)}</g>')
 
 
-def mirrored(*parts):
-    """The drawing and its reflection about x = 0."""
-    return "".join(parts) + at(0, 0, *parts, flip=True)
-
-
-def inside(outline, *parts):
-    clip = _define("clipPath", "", f'<path d="{outline}"/>')
-    return f'<g clip-path="{clip}">{"".join(parts)}</g>'
-
-
 def blurred(radius, *parts):
     effect = _filter(f'<feGaussianBlur stdDeviation="{radius}"/>', 50)
     return f'<g filter="{effect}">{"".join(parts)}</g>'
@@ -206,10 +151,6 @@ def tube(path, colour, width, edge=2, ink=None):
 
 def gleam(x, y, size, turn=-35, opacity=0.85):
     return at(x, y, fill(oval(0, 0, size, size * 0.48), WHITE, opacity), turn=turn)
-
-
-def sparkle(x, y, size, colour=WHITE):
-    return at(x, y, fill("M0 -10Q1.4 -1.4 10 0Q1.4 1.4 0 10Q-1.4 1.4 -10 0Q-1.4 -1.4 0 -10Z", colour), scale=size / 10)
 
 
 def glow(x, y, radius, colour, opacity=0.8):
