@@ -1,11 +1,11 @@
 """Glows, rings, beams and blasts. The white ones are tinted by the effects that use them."""
 
-from board.cell import around, sprite
+from board.cell import sprite
 from board.pieces import SPECTRUM
 from kit import shapes
 from kit.gloss import sparkle
 from kit.palette import BLUE, GOLD, ORANGE, PIECE_TONES, PINK, WHITE, YELLOW, mix
-from kit.svg import blur, circle, ellipse, group, line, linear, path, place, radial, rect
+from kit.svg import around, blur, circle, ellipse, group, line, linear, path, place, radial, rect
 
 # Sprites that are shown several cells wide get more pixels.
 LARGE = 170

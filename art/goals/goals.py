@@ -1,11 +1,11 @@
 """The goal pictures, under the names that the goal slots ask for."""
 
 from board import blocks, cages, creatures, floors, foods, obstacles, pieces
-from board.cell import around, lifted, sprite
+from board.cell import lifted, sprite
 from kit import shapes
 from kit.gloss import candy, shine
 from kit.palette import NIGHT, PIECE_TONES, PINK, WHITE, Tone
-from kit.svg import line, path, place, rect
+from kit.svg import around, line, path, place, rect
 
 SIZE = 80
 # Goals for special pieces take any colour, so they are shown in one that no piece has.
