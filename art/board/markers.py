@@ -30,7 +30,7 @@ def _sample(kind):
         return obstacles.spiral()
     if kind == "key":
         return obstacles.key("orange", GOLD)
-    return obstacles.time_bomb("red") + obstacles.clock_hands()
+    return obstacles.time_bomb("orange") + obstacles.clock_hands()
 
 
 def creator(*samples):

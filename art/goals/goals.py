@@ -52,7 +52,7 @@ def _pictures():
     yield "item_rainbow", specials["R"]
     yield "item_donut", obstacles.donut()
     yield "item_spiral", obstacles.spiral()
-    yield "Mission_TimeBomb", obstacles.time_bomb("red") + obstacles.clock_hands()
+    yield "Mission_TimeBomb", obstacles.time_bomb("orange") + obstacles.clock_hands()
     yield "Mission_Bear", creatures.bear("orange")
     yield "panel_bread_01", blocks.bread(1)
     yield "panel_lolly_cage_01", _glazed(cages.lolly_cage(2), PINK.light)
