@@ -27,6 +27,11 @@ constexpr BeltSide kBeltSides[] = {
 
 const BeltSide& SideOf(ConveyerBeltDir dir) { return kBeltSides[static_cast<size_t>(dir)]; }
 
+/// Where a piece stands just outside the open side of a belt cell.
+Vec3 Beyond(const Board& cell, ConveyerBeltDir open) {
+  return cell.node().localPosition + Vec3(SideOf(open).outwards * kCellPitch, SideOf(open).depth);
+}
+
 /// The pictures are drawn for the left side.
 float RotationFor(ConveyerBeltDir dir) { return -90.f * static_cast<float>(dir); }
 
@@ -39,7 +44,7 @@ Tween Carry(Item& item, Vec3 to) {
 
 void ConveyerBeltPanel::Describe(Fields& f) {
   Panel::Describe(f);
-  f("m_Track", m_Track)("m_ArrowStraight", m_ArrowStraight)("m_ArrowCorner", m_ArrowCorner);
+  f("m_Track", m_Track)("m_Active_1_1", m_Active_1_1)("m_Active_2_1", m_Active_2_1);
   f("m_Mask", m_Mask)("m_Particle", m_Particle);
 }
 
@@ -100,8 +105,8 @@ Board* ConveyerBeltPanel::NextBoard() const {
 }
 
 void ConveyerBeltPanel::SetArrow(bool onoff) {
-  m_ArrowStraight->SetActive(onoff && isStraight);
-  m_ArrowCorner->SetActive(onoff && !isStraight);
+  m_Active_1_1->SetActive(onoff && isStraight);
+  m_Active_2_1->SetActive(onoff && !isStraight);
 }
 
 void ConveyerBeltPanel::ConveyerBeltInItSetting() {
@@ -113,8 +118,17 @@ void ConveyerBeltPanel::ConveyerBeltInItSetting() {
 void ConveyerBeltPanel::ConveyerBeltMove(Action complete) {
   if (!isRunning) return complete();
   Sequence move(node());
-  TakeIn(move);
-  if (m_ConveyerBeltInfo.Type == ConveyerBeltType::End) SendOut(move);
+  switch (m_ConveyerBeltInfo.Type) {
+    case ConveyerBeltType::Start:
+      ConveyerBeltMove_Start(move);
+      break;
+    case ConveyerBeltType::Mid:
+      ConveyerBeltMove_Mid(move);
+      break;
+    case ConveyerBeltType::End:
+      ConveyerBeltMove_End(move);
+      break;
+  }
   if (move.Duration() > 0) {
     move.OnComplete(std::move(complete));
   } else {
@@ -123,38 +137,43 @@ void ConveyerBeltPanel::ConveyerBeltMove(Action complete) {
   }
 }
 
-void ConveyerBeltPanel::TakeIn(Sequence& move) {
-  Item* item = Previous()->m_Board->CoveyerItem;
-  if (!item) return;
-
-  Board* cell = m_Board;
-  const Vec3 home = cell->node().localPosition;
-  if (m_ConveyerBeltInfo.Type == ConveyerBeltType::Start) {
-    const BeltSide& side = SideOf(m_ConveyerBeltInfo.Dir_In);
-    item = cell->GenCopyOf(*item);
-    item->node().localPosition = home + Vec3(side.outwards * kCellPitch, side.depth);
-    item->SetMasked(true);
-  } else {
-    cell->m_Item = item;
-    item->m_Board = cell;
-  }
-  move.Insert(0, Carry(*item, {Vec2(home), item->node().localPosition.z}));
-  move.InsertCallback(move.Duration(), [item, cell, home] {
-    item->node().localPosition = home;
-    item->SetMasked(false);
-    cell->m_MatchingCheck = true;
-  });
+/// A twin of the piece that leaves the end comes in through the open side.
+void ConveyerBeltPanel::ConveyerBeltMove_Start(Sequence& move) {
+  if (!EndBoard->CoveyerItem) return;
+  Item& twin = *m_Board->GenCopyOf(*EndBoard->CoveyerItem);
+  twin.node().localPosition = Beyond(*m_Board, m_ConveyerBeltInfo.Dir_In);
+  twin.SetMasked(true);
+  CarryHome(move, twin);
 }
 
-void ConveyerBeltPanel::SendOut(Sequence& move) {
-  Item* item = m_Board->CoveyerItem;
+void ConveyerBeltPanel::ConveyerBeltMove_Mid(Sequence& move) {
+  Item* item = Previous()->m_Board->CoveyerItem;
   if (!item) return;
+  m_Board->m_Item = item;
+  item->m_Board = m_Board;
+  CarryHome(move, *item);
+}
 
-  const BeltSide& side = SideOf(m_ConveyerBeltInfo.Dir_Out);
-  item->node().localPosition.z = side.depth;
-  item->SetMasked(true);
-  move.Insert(0, Carry(*item, m_Board->node().localPosition + Vec3(side.outwards * kCellPitch, side.depth)));
-  move.InsertCallback(move.Duration(), [item] { item->Destroy(); });
+/// The next piece comes as on any cell, while this one's own leaves through the open side.
+void ConveyerBeltPanel::ConveyerBeltMove_End(Sequence& move) {
+  ConveyerBeltMove_Mid(move);
+  Item* leaving = m_Board->CoveyerItem;
+  if (!leaving) return;
+  const Vec3 outside = Beyond(*m_Board, m_ConveyerBeltInfo.Dir_Out);
+  leaving->node().localPosition.z = outside.z;
+  leaving->SetMasked(true);
+  move.Insert(0, Carry(*leaving, outside));
+  move.InsertCallback(move.Duration(), [leaving] { leaving->Destroy(); });
+}
+
+void ConveyerBeltPanel::CarryHome(Sequence& move, Item& item) {
+  const Vec3 home = m_Board->node().localPosition;
+  move.Insert(0, Carry(item, {Vec2(home), item.node().localPosition.z}));
+  move.InsertCallback(move.Duration(), [this, &item, home] {
+    item.node().localPosition = home;
+    item.SetMasked(false);
+    m_Board->m_MatchingCheck = true;
+  });
 }
 
 }  // namespace velmorra

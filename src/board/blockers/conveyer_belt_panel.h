@@ -38,12 +38,16 @@ class ConveyerBeltPanel final : public Panel {
  private:
   void TurnTrack();
   void PlaceMouth();
-  void TakeIn(Sequence& move);
-  void SendOut(Sequence& move);
+  // Each adds this cell's share to the move.
+  void ConveyerBeltMove_Start(Sequence& move);
+  void ConveyerBeltMove_Mid(Sequence& move);
+  void ConveyerBeltMove_End(Sequence& move);
+  void CarryHome(Sequence& move, Item& item);
 
   Node* m_Track = nullptr;
-  Node* m_ArrowStraight = nullptr;
-  Node* m_ArrowCorner = nullptr;
+  /// The arrows of a straight cell and of a turning one, lit while the belt moves.
+  Node* m_Active_1_1 = nullptr;
+  Node* m_Active_2_1 = nullptr;
   Node* m_Mask = nullptr;
   Node* m_Particle = nullptr;
   bool described_ = false;

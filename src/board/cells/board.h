@@ -125,13 +125,11 @@ class Board final : public Component, public KeptAcrossStages {
     return (!m_Item || MayItemLeave()) && IsPanelItemExist() && IsPanelItemDrop();
   }
 
-  // Pieces and blockers (board_layout.cpp)
+  // Setting up, and the piece (board_setup.cpp)
 
   void Init(int x, int y, const Stage& stage);
   /// Stops whatever runs on the cell and lowers every flag that stands for it.
   void StopActivity();
-  static void AddMgrVarClear();
-  static void SpecialPanelDestory();
 
   /// Puts a new piece in place of the old one, which counts for the goals. `falling` starts it a cell
   /// upstream, `score` shows its creation score, and `copy` keeps `val` as its counter. Null for `None`.
@@ -143,6 +141,8 @@ class Board final : public Component, public KeptAcrossStages {
   Item* CreateItem(ItemType type, ColorType color);
   /// Removes the piece without counting it.
   void ItemDestroy();
+
+  // Blockers, markers and jam (board_blockers.cpp)
 
   /// Lays a layer of the stage in the way that its kind asks for.
   void LayPanel(const PanelData& layer);
@@ -165,6 +165,9 @@ class Board final : public Component, public KeptAcrossStages {
   void PanelDestroy();
   void PanelDestroy(PanelType type) { PanelDestroy(GetPanel(type)); }
   void PanelDestroy(Panel* panel);
+  // These two empty the lists of blockers and of markers for the next stage.
+  static void AddMgrVarClear();
+  static void SpecialPanelDestory();
 
   bool IsJamPanelPossible() const;
   void JamPanelCreate(float delay);
@@ -328,7 +331,7 @@ class Board final : public Component, public KeptAcrossStages {
   bool PullFromSource(Board* source);
   bool PullFromSide();
   bool IsDownstreamSettled(unsigned walk);
-  bool IsSettled(unsigned walk);
+  static bool CheckLastDrop(Board* dropReference, unsigned walk);
   bool SpawnKind(ItemType type, bool istop);
 
   std::array<Board*, 9> neighbors_{};

@@ -120,17 +120,19 @@ bool Board::CheckLastDrop() { return IsDownstreamSettled(++settle_walks_); }
 
 bool Board::IsDownstreamSettled(unsigned walk) {
   last_settle_walk_ = walk;
-  if (m_IsWarpInBoard) return !m_WarpOutBoard || m_WarpOutBoard->IsSettled(walk);
+  if (m_IsWarpInBoard) return CheckLastDrop(m_WarpOutBoard, walk);
   return std::ranges::all_of(kSides, [&](SQR_DIR side) {
     Board* fed = Neighbor(side);
-    return !Feeds(fed) || fed->IsSettled(walk);
+    return !Feeds(fed) || CheckLastDrop(fed, walk);
   });
 }
 
-/// Whether neither this cell nor any below it has room for a piece.
-bool Board::IsSettled(unsigned walk) {
-  if (last_settle_walk_ == walk || !IsCondItemDrop() || m_ItemBrusting) return true;
-  return !IsNowItemEmpty() && IsDownstreamSettled(walk);
+/// Whether neither that cell nor any below it has room for a piece.
+bool Board::CheckLastDrop(Board* dropReference, unsigned walk) {
+  if (!dropReference) return true;
+  Board& fed = *dropReference;
+  if (fed.last_settle_walk_ == walk || !fed.IsCondItemDrop() || fed.m_ItemBrusting) return true;
+  return !fed.IsNowItemEmpty() && fed.IsDownstreamSettled(walk);
 }
 
 }  // namespace velmorra

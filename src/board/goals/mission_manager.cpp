@@ -103,14 +103,14 @@ void MissionManager::ContinueBonus(int continueType) {
   if (continueType >= 0 && continueType <= kLastMoveContinue) {
     MoveAddCnt(MoveAddType::Continue, kContinueGrant);
     for (TimeBombItem* bomb : TimeBombs()) {
-      if (bomb->TimeBombCnt() < kContinueGrant) bomb->SetTimeBombCnt(kContinueGrant);
+      if (bomb->m_TimeBombCnt() < kContinueGrant) bomb->SetTimeBombCnt(kContinueGrant);
     }
     MatchManager::Instance->Continue_BonusItem(continueType, resume);
   } else if (continueType == kTimeBombContinue || continueType == kTimeBombAndMovesContinue) {
     const int lacking = std::max(0, kContinueGrant - CSD->limit_Move);
     MoveAddCnt(MoveAddType::Continue, continueType == kTimeBombContinue ? lacking : kContinueGrant);
     IsTimeBombOver = false;
-    for (TimeBombItem* bomb : TimeBombs()) bomb->SetTimeBombCnt(bomb->TimeBombCnt() + kContinueGrant);
+    for (TimeBombItem* bomb : TimeBombs()) bomb->SetTimeBombCnt(bomb->m_TimeBombCnt() + kContinueGrant);
     resume();
   }
 }

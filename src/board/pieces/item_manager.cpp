@@ -120,9 +120,4 @@ bool ItemManager::IsCreate(ItemType type, const Board* bd, bool istop) {
   }
 }
 
-void ItemManager::IntervalApply() {
-  for (SpawnGate* gate : {&donut_, &spiral_, &time_bomb_, &mystery_, &chameleon_, &key_})
-    gate->IntervalApply();
-}
-
 }  // namespace velmorra

@@ -57,8 +57,22 @@ class ItemManager final : public Component {
   bool IsCreateKey(const Board* bd, bool istop);
   /// The gate of that kind; a kind without one is refused.
   bool IsCreate(ItemType type, const Board* bd, bool istop);
-  /// Tells every gate of a move.
-  void IntervalApply();
+
+  // A move was used.
+  void Spiral_IntervalApply() { spiral_.IntervalApply(); }
+  void Donut_IntervalApply() { donut_.IntervalApply(); }
+  void TimeBomb_IntervalApply() { time_bomb_.IntervalApply(); }
+  void Mystery_IntervalApply() { mystery_.IntervalApply(); }
+  void Chameleon_IntervalApply() { chameleon_.IntervalApply(); }
+  void Key_IntervalApply() { key_.IntervalApply(); }
+
+  // Counts a piece that did not come through its gate.
+  void Spiral_ItemCreateApply() { spiral_.ItemCreateApply(); }
+  void Donut_ItemCreateApply() { donut_.ItemCreateApply(); }
+  void TimeBomb_ItemCreateApply() { time_bomb_.ItemCreateApply(); }
+  void Mystery_ItemCreateApply() { mystery_.ItemCreateApply(); }
+  void Chameleon_ItemCreateApply() { chameleon_.ItemCreateApply(); }
+  void Key_ItemCreateApply() { key_.ItemCreateApply(); }
 
   std::vector<ItemObj> List_Item;
   MysteryData m_MysteryData;

@@ -54,7 +54,7 @@ class TimeBombItem final : public CountedItem<TimeBombItem> {
   void Init(Board* board, ItemType type, ColorType color, int val, bool copy) override;
   void Brust(Action complete) override;
 
-  int TimeBombCnt() const { return m_Value; }
+  int m_TimeBombCnt() const { return m_Value; }
   /// Warns when few turns are left.
   void SetTimeBombCnt(int turns);
   void SwitchingApply() { SetTimeBombCnt(m_Value - 1); }

@@ -33,17 +33,18 @@ void AddJumpShape(Sequence& jump, Node& bear) {
 void BearJumpStep::Step_Play() {
   if (IsBearGoalMet()) return ReplaceBear();
 
-  std::vector<const Item*> jumped;
+  // Those that have jumped.
+  std::vector<const Item*> Bears;
   for (Board* bd : MatchMgr->m_ListBoard) {
     if (!bd->Holds(ItemType::JellyBear) || !bd->IsPanelItemDrop()) continue;
     // Against the order of the cells, the walk meets a bear again where it has landed.
-    if (std::ranges::count(jumped, bd->m_Item) > 0) continue;
+    if (std::ranges::count(Bears, bd->m_Item) > 0) continue;
 
     Board* upstream = bd->GetDropBoard();
     if (!upstream || bd->m_IsWarpOutBoard) {
       if (!bd->m_IsConveyerBeltBoard) Escape(*bd);
     } else if (upstream->m_Item && !upstream->Holds(ItemType::JellyBear) && upstream->IsPanelItemDrop()) {
-      jumped.push_back(bd->m_Item);
+      Bears.push_back(bd->m_Item);
       Jump(*bd, *upstream);
     }
   }

@@ -100,12 +100,12 @@ void MatchingStep::Step_Process() {
   CheckMatchCondition(MatchMgr->m_ListBoard);
   CheckRing();
 
-  const bool allEnd = shows_ == 0 && !MatchMgr->SpecialEffect && MatchMgr->IsAtRest();
+  const bool AllEnd = shows_ == 0 && !MatchMgr->SpecialEffect && MatchMgr->IsAtRest();
   if (std::exchange(MatchBrust, false)) {
     MatchMgr->ComboPlus(true);
     MissionMgr->SequenceInit();
   }
-  if (!allEnd) return;
+  if (!AllEnd) return;
 
   MatchMgr->ComboText();
   for (Board* bd : MatchMgr->m_ListBoard) {

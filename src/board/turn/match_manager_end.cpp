@@ -116,8 +116,7 @@ void MatchManager::Anlytics_BonusTime() {
 
 void MatchManager::PlayTimeCheck() {
   if (!IsPlaytimeChk) return;
-  FirebaseManager::Instance->LogEvent_PlayTime(m_StageIndex,
-                                               static_cast<float>(Time::Real() - GameStartTime));
+  FirebaseManager::Instance->LogEvent_PlayTime(m_StageIndex, static_cast<int>(Time::Real() - GameStartTime));
 }
 
 void MatchManager::CheckFirstClearAndSendAdbrix(int stage) {

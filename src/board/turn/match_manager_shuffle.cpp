@@ -108,7 +108,7 @@ void MatchManager::ScaleOrdinaryPieces(float scale) {
 }
 
 bool MatchManager::RecolorUntilPlayable() {
-  for (int pass = 1; pass < kMaxPasses; ++pass) {
+  for (int tryCount = 1; tryCount < kMaxPasses; ++tryCount) {
     for (Board* bd : m_ListBoard) {
       if (bd->Holds(ItemType::Normal)) Recolor(*bd);
     }

@@ -69,10 +69,10 @@ Routine MatchManager::Coroutine_Switching(Item* A, Item* B) {
   boardPorts.effects->SwitchEffect(A->node());
   boardPorts.effects->SwitchEffect(B->node());
 
-  const bool firstAccepts = A->CheckCombine(B->m_ItemType);
-  const bool secondAccepts = B->CheckCombine(A->m_ItemType);
-  if (firstAccepts || secondAccepts) {
-    co_await Co_Combine(A, B, firstAccepts);
+  const bool checkCombine_A = A->CheckCombine(B->m_ItemType);
+  const bool checkCombine_B = B->CheckCombine(A->m_ItemType);
+  if (checkCombine_A || checkCombine_B) {
+    co_await Co_Combine(A, B, checkCombine_A);
   } else {
     co_await Co_Exchange(A, B);
   }
@@ -100,13 +100,13 @@ Routine MatchManager::Co_Combine(Item* A, Item* B, bool firstFires) {
 Routine MatchManager::Co_Exchange(Item* A, Item* B) {
   Board& cellA = *A->m_Board;
   Board& cellB = *B->m_Board;
-  const Vec3 homeA = HomeOf(A);
-  const Vec3 homeB = HomeOf(B);
+  const Vec3 StartPos_A = HomeOf(A);
+  const Vec3 StartPos_B = HomeOf(B);
 
   std::swap(cellA.m_Item, cellB.m_Item);
   const bool stands = cellA.IsInLine() || cellB.IsInLine();
-  const Way firstOut{A, homeA + kFirstLift, homeB, true};
-  const Way secondOut{B, homeB + kSecondLift, homeA};
+  const Way firstOut{A, StartPos_A + kFirstLift, StartPos_B, true};
+  const Way secondOut{B, StartPos_B + kSecondLift, StartPos_A};
   co_await Slide(firstOut, secondOut, kExchangeGain);
 
   if (stands) {
@@ -119,15 +119,21 @@ Routine MatchManager::Co_Exchange(Item* A, Item* B) {
 
   SoundManager::Instance->PlayEffect("popup");
   std::swap(cellA.m_Item, cellB.m_Item);
-  const Way firstBack{A, homeB + kFirstLift, homeA};
-  const Way secondBack{B, homeA + kSecondLift, homeB};
+  const Way firstBack{A, StartPos_B + kFirstLift, StartPos_A};
+  const Way secondBack{B, StartPos_A + kSecondLift, StartPos_B};
   co_await Slide(firstBack, secondBack, kReturnGain);
 }
 
 void MatchManager::ConsumeMove() {
   MissionManager::Instance->MoveLimitApply();
   MissionManager::Instance->MissionInterval();
-  ItemManager::Instance->IntervalApply();
+  ItemManager& gates = *ItemManager::Instance;
+  gates.Donut_IntervalApply();
+  gates.Spiral_IntervalApply();
+  gates.TimeBomb_IntervalApply();
+  gates.Mystery_IntervalApply();
+  gates.Chameleon_IntervalApply();
+  gates.Key_IntervalApply();
   SwitchingApply();
   BaseStep::isItemStep = true;
 }

@@ -46,7 +46,7 @@ void EndWobble(Mark& mark) {
 
 void BurstMarked(Item& piece, bool jam) {
   if (piece.m_ItemType == ItemType::Rainbow) return;
-  if (piece.m_ItemType == ItemType::Normal) static_cast<NormalItem&>(piece).isRainbowBurst = true;
+  if (auto* told = dynamic_cast<IRainbowBurst*>(&piece)) told->isRainbowBurst = true;
   BurstAll({piece.m_Board}, jam);
 }
 
