@@ -42,6 +42,21 @@ TEST_F(GoalTest, EachKindCountsWhatTheLayoutHoldsAndWhatAHitTakes) {
   }
 }
 
+TEST_F(GoalTest, EachColourAndFoodCountsForItsOwnGoal) {
+  using enum MissionKind;
+  const std::tuple<const char*, MissionKind, MissionKind> cases[] = {
+      {"1 / r+exit", Red, StrawberryCake}, {"2 / y+exit", Yellow, ChocolatePiece},
+      {"3 / g+exit", Green, MintCake},     {"4 / b+exit", Blue, Parfait},
+      {"5 / p+exit", Purple, WhiteCake},   {"6 / o+exit", Orange, Hamburger}};
+  for (const auto& [drawing, color, food] : cases) {
+    Play(drawing, [&](Stage& stage) {
+      SetGoals(stage, {{MissionType::OrderN, color, 1}, {MissionType::Food, food, 1}});
+    });
+    Hit({0, 1});
+    EXPECT_TRUE(RunUntil([] { return goals().CheckMissionClear(); })) << drawing;
+  }
+}
+
 TEST_F(GoalTest, JamIsWantedOnEveryCellThatCanTakeIt) {
   constexpr int kSpareCells = 4;
   Play("r+jam r g / wall bread1 r / b+magic _ _", [](Stage& stage) {

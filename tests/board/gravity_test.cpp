@@ -1,5 +1,6 @@
 #include "board/display/gravity_displayer.h"
 #include "board/pieces/obstacle_items.h"
+#include "core/base/parse.h"
 #include "support/board/board_fixture.h"
 #include "support/board/plain_special.h"
 
@@ -54,6 +55,28 @@ TEST_F(GravityTest, OnlySpawnLinesAndCreatorsRefill) {
   EXPECT_EQ(Drawing(), "r . wall feeder mkspiral / r r _ r S");
 }
 
+TEST_F(GravityTest, EachCreatorMakesItsKindsInOrderAndThenOrdinaryPieces) {
+  using enum PanelType;
+  const std::pair<PanelType, const char*> cases[] = {
+      {Creator_Food, "1 r r"},        {Creator_Sprial, "S r r"},         {Creator_TimeBomb, "rT r r"},
+      {Creator_Food_Sprial, "1 S r"}, {Creator_Food_TimeBomb, "1 rT r"}, {Creator_Sprial_TimeBomb, "S rT r"},
+      {Creator_Key, "rK r r"},        {Creator_Key_Food, "rK 1 r"},      {Creator_Key_TimeBomb, "rK rT r"},
+  };
+  for (const auto& [creator, made] : cases) {
+    // Each row is fed once, top row first. No column is a spawn line.
+    Play("mkfood .+fromL / _ _ / mkfood .+fromL / _ _ / mkfood .+fromL / _ g+bottle1", [&](Stage& stage) {
+      for (int y : {0, 2, 4}) stage.panels[MatchDefine::MaxX * y].listinfo.back().paneltype = creator;
+      SetGoals(stage, {{MissionType::Food, MissionKind::StrawberryCake, 1}});
+      stage.appearColor = {true};
+      stage.food_MaxExist = stage.Spiral_MaxExist = stage.TimeBomb_MaxExist = stage.Key_MaxExist = 1;
+      stage.food_SpawnCnt = stage.Spiral_MinExist = stage.TimeBomb_MinExist = stage.Key_MinExist = 1;
+    });
+    const std::string drawing = Drawing();
+    const auto words = Split(drawing, ' ');
+    EXPECT_EQ(fmt::format("{} {} {}", words[1], words[7], words[13]), made) << NameOf(creator);
+  }
+}
+
 TEST_F(GravityTest, ATutorialSeedsTheFirstColours) {
   Play("o / p / o", OnlyRedSpawns);
   Board::isTutorialSeed = true;
@@ -84,6 +107,22 @@ TEST_F(GravityTest, AGateKeepsItsIntervalAndItsLimits) {
   }
   // Up to the minimum at once, then one at a time up to the maximum.
   EXPECT_THAT(donuts, testing::ElementsAre(0, 2, 2, 3, 3, 3));
+}
+
+TEST_F(GravityTest, TheChameleonGateCountsOnIntoTheNextStageAndTheDonutGateStartsAgain) {
+  const auto gates = [](Stage& stage) {
+    OnlyRedSpawns(stage);
+    stage.DonutSpawnLine[0] = stage.ChameleonSpawnLine[2] = true;
+    stage.Donut_Interval = stage.Chameleon_Interval = 2;
+    stage.Donut_MaxExist = stage.Donut_SpawnCnt = stage.Chameleon_MaxExist = stage.Chameleon_SpawnCnt = 1;
+  };
+  for (const char* after : {"r _ r", "r _ rC"}) {
+    Play("g _ g", gates);
+    SpendMove();
+    for (int x : {0, 2}) Hit({x, 0});
+    Settle();
+    EXPECT_EQ(Drawing(), after);
+  }
 }
 
 TEST_F(GravityTest, AWarpKeepsABombsTurnsAndAMonstersMeal) {

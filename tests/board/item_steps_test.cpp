@@ -23,6 +23,9 @@ TEST_F(ItemStepTest, ObstaclesActOnceAfterAMove) {
       {"a bear jumps", "r / g / bB", "r / bB / g"},
       {"and escapes at the top", "bB / g", "b / g"},
       {"two bears", "r / gB / bB", "gB / bB / r"},
+      {"at a warp's exit too", "r g+warpin1 / bB+warpout1 _", "r g / b _"},
+      {"but not off a belt", "g+beltSLR bB+beltELR", "bB g"},
+      {"across a hole", "r / _ / bB", "bB / _ / r"},
       {"not past a cage", "r+ice1 / bB", "r+ice1 / bB"},
       {"once against upward gravity", "bB+fromD / g+fromD", "g / bB"},
       {"and against leftward gravity", "bB+fromR g+fromR", "g bB"},
@@ -96,6 +99,30 @@ TEST_F(ItemStepTest, BearsAppearOnTheirMarkersAtTheirInterval) {
   EXPECT_FALSE(Cell({0, 1}).Holds(ItemType::JellyBear));
   SpendMove();
   EXPECT_TRUE(Cell({0, 1}).Holds(ItemType::JellyBear));
+}
+
+TEST_F(ItemStepTest, BearsThatNoGoalWantsTurnIntoOrdinaryPieces) {
+  Play("wall wall / rB gB", [](Stage& stage) {
+    SetGoals(stage,
+             {{MissionType::Bear, MissionKind::Bear, 1}, {MissionType::OrderN, MissionKind::Green, 1}});
+  });
+  Hit({0, 1});
+  Settle();
+  EXPECT_EQ(Drawing(), "wall wall / . g");
+}
+
+TEST_F(ItemStepTest, EachContinueRewindsTheBombsInItsOwnWay) {
+  const struct {
+    int type, moves, turns, movesAfter, turnsAfter;
+  } cases[] = {{0, 0, 2, 5, 5}, {0, 0, 7, 5, 7}, {5, 7, 2, 7, 7}, {6, 2, 2, 7, 7}, {3, 2, 2, 2, 2}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.type);
+    Play("rT", [&](Stage& stage) { stage.TimeBomb_FirstCount = c.turns; });
+    match().m_CSD.limit_Move = c.moves;
+    goals().ContinueBonus(c.type);
+    EXPECT_EQ(match().m_CSD.limit_Move, c.movesAfter);
+    EXPECT_EQ(Cell({0, 0}).m_Item->m_Value, c.turnsAfter);
+  }
 }
 
 TEST_F(ItemStepTest, ATimeBombFailsTheStageAndAContinueRewindsIt) {

@@ -41,6 +41,14 @@ TEST_F(SwapTest, EachShapeEarnsItsPiece) {
   }
 }
 
+TEST_F(SwapTest, AnLWhoseEndChangedIsOnlyALine) {
+  Play("g _ _ / r _ _ / r r g / _ _ r");
+  Cell({0, 0}).m_Item->SetColor(ColorType::RED);
+  Swap({2, 3}, {2, 2});
+  Settle();
+  EXPECT_EQ(Drawing(), ". _ _ / r _ _ / r . . / _ _ g");
+}
+
 TEST_F(SwapTest, EveryWaveRaisesTheScoreAndThreeArePraised) {
   // The reds go, then the greens meet, then the blues.
   Play("b _ / b _ / g _ / g _ / r _ / r _ / y r / g _ / b _ _ _ _ p p o p");

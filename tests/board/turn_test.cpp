@@ -2,6 +2,7 @@
 #include "core/game_manager.h"
 #include "core/tables/table_data_manager.h"
 #include "support/board/board_fixture.h"
+#include "support/services/fake_services.h"
 
 namespace velmorra {
 namespace {
@@ -51,6 +52,12 @@ TEST_F(TurnTest, AStageOpensWithoutLinesAndWithAMove) {
 TEST_F(TurnTest, APoolTooSmallToAvoidLinesKeepsThem) {
   Play("? ? ?", [](Stage& stage) { stage.appearColor = {true}; });
   EXPECT_EQ(Drawing(), "r r r");
+}
+
+TEST_F(TurnTest, ALineOfFixedColoursBurstsWhenPlayBegins) {
+  Play("r r r g");
+  EXPECT_EQ(Drawing(), ". . . g");
+  EXPECT_EQ(above.shownMoves, 30);
 }
 
 TEST_F(TurnTest, ThePlayfieldIsCentredInTheFreeArea) {
@@ -160,6 +167,84 @@ TEST_F(TurnTest, ALongBonusTimeCanBeSkipped) {
   Settle();
   EXPECT_EQ(Time::scale, 1);
   EXPECT_FALSE(above.skipButton);
+}
+
+TEST_F(TurnTest, AColourJoinsThePoolInALongBonusTimeOnly) {
+  using enum ColorType;
+  const auto longBonus = [](Stage& stage) {
+    WantOneRed(stage);
+    stage.appearColor = {true, false, true, true};
+    stage.defaultSpawnLine[0] = true;
+    stage.limit_Move = 100;
+  };
+  Play("r", longBonus);
+  Hit({0, 0});
+  RunFor(15);
+  EXPECT_THAT(match().m_AppearColor, ElementsAre(RED, GREEN, BLUE));
+  RunFor(5);
+  EXPECT_THAT(match().m_AppearColor, ElementsAre(RED, GREEN, BLUE, YELLOW));
+
+  // The wait does not outlive its stage.
+  Play("r", longBonus);
+  Hit({0, 0});
+  RunFor(10);
+  Play("r", longBonus);
+  RunFor(10);
+  EXPECT_FALSE(match().IsAppearAdditionalColorItem);
+}
+
+TEST_F(TurnTest, AClearIsReportedWithItsStarsAndOnlyTheFirstAsAMilestone) {
+  using testing::EndsWith;
+  constexpr int kScore = 60;
+  const struct {
+    int star2, star3, stars;
+    const char* clears;
+    int milestones;
+  } plays[] = {{kScore + 1, 999, 1, "ClearCount_1=100", 1},
+               {kScore, kScore + 1, 2, "ClearCount_2=100", 0},
+               {1, kScore, 3, "ClearCount_3=100", 0}};
+  for (const auto& play : plays) {
+    Stage stage = DrawStage("r r g r");
+    WantOneRed(stage);
+    stage.limit_Move = 1;
+    stage.scoreStar2 = play.star2;
+    stage.scoreStar3 = play.star3;
+    Start(stage, 4);
+    Settle();
+    services->analytics.events.clear();
+    Swap({3, 0}, {2, 0});
+    Settle();
+
+    const Calls& events = services->analytics.events;
+    EXPECT_THAT(events, testing::IsSupersetOf({EndsWith("MoveRemain=0"), EndsWith("StageScore=60"),
+                                               EndsWith(fmt::format("StarCount={}", play.stars)),
+                                               EndsWith(play.clears), EndsWith("PlayTime=2")}));
+    EXPECT_EQ(std::ranges::count(events, "cleared 4"), play.milestones);
+  }
+}
+
+TEST_F(TurnTest, EachShowHoldsTheTurnForItsTime) {
+  // Every wait ends on a frame of its own.
+  constexpr double kSlack = 0.1;
+  const struct {
+    const char *what, *drawing;
+    double seconds;
+  } cases[] = {
+      {"a burst", "r", 0.25},
+      {"a mystery", "rM", 0.2},
+      {"a key's flight", "rK g+bottle2", 0.7},
+      {"a jewel", "jewelA jewelB / jewelC jewelD", 0.5},
+      {"a fall of one cell", "r+fromD / g+fromD", 0.25 + 14 / 60.0},
+      {"a food leaving", "r+fromD+exit / 1+fromD", 0.25 + 14 / 60.0 + 0.5 + 0.25},
+  };
+  for (const auto& c : cases) {
+    Play(c.drawing);
+    Hit({0, 0});
+    RunFor(c.seconds - 0.02);
+    EXPECT_FALSE(match().IsPlayersTurn()) << c.what;
+    RunFor(kSlack);
+    EXPECT_TRUE(match().IsPlayersTurn()) << c.what;
+  }
 }
 
 TEST_F(TurnTest, ASpecialStagePaysGoldAndWaterOnce) {

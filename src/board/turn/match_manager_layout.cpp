@@ -142,6 +142,10 @@ Routine MatchManager::RegenMatches() {
     if (!MatchsCheckAndChange(m_CSD)) break;
   }
   start_Shuffling();
+  // A line whose colours the stage fixed has stayed, and bursts when play begins.
+  for (Board* bd : m_ListBoard) {
+    if (m_CSD.colors[bd->Index()] != ColorType::Rnd && bd->IsInLine()) bd->m_MatchingCheck = true;
+  }
 }
 
 void MatchManager::GenerateNewItems(const Stage& stage) {
