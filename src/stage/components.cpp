@@ -8,6 +8,7 @@
 #include "stage/popups/item_buy_pop.h"
 #include "stage/popups/mission_pop.h"
 #include "stage/popups/pause_pop.h"
+#include "stage/popups/result_relays.h"
 #include "stage/popups/special_stage_bonus_pop.h"
 #include "stage/popups/stage_popups.h"
 #include "stage/screen/goal_item.h"
@@ -36,6 +37,8 @@ void RegisterStageComponents(ComponentRegistry& registry) {
   registry.Add<GameContinuePop>("GameContinuePop");
   registry.Add<GameOverPop>("GameOverPop");
   registry.Add<GameResultPop>("GameResultPop");
+  registry.Add<ResultStarAni>("ResultStarAni");
+  registry.Add<GoldPlueAni>("GoldPlueAni");
   registry.Add<SpecialStageBonusPop>("SpecialStageBonusPop");
 }
 

@@ -10,7 +10,8 @@
 #include "shell/display/number_text.h"
 #include "shell/popups/dialog_manager.h"
 #include "shell/shortcuts.h"
-#include "stage/popups/stage_exits.h"
+#include "stage/popups/prices.h"
+#include "stage/popups/stage_title.h"
 
 namespace velmorra {
 namespace {

@@ -5,6 +5,7 @@
 #include "engine/ui/label.h"
 #include "shell/shortcuts.h"
 #include "stage/popups/stage_exits.h"
+#include "stage/popups/stage_title.h"
 
 namespace velmorra {
 
@@ -31,8 +32,8 @@ void GameOverPop::GameoverExit() {
   GameManager& game = *GameManager::Instance;
   if (!game.newstageclear) game.playquitchk = true;
   ShowInterstitialOnLeaving();
-  CloseCall = LeaveStage;
   Close();
+  LeaveStage();
 }
 
 }  // namespace velmorra

@@ -63,10 +63,10 @@ void GameResultPop::OnHidden() {
 }
 
 void GameResultPop::restartclick() {
+  Close();
   PlaySound("play_click");
   ShowInterstitial();
-  CloseCall = RestartStage;
-  Close();
+  RestartStage();
 }
 
 void GameResultPop::nextlevelclick() {

@@ -29,6 +29,12 @@ class GameResultPop final : public BackBaseDialog {
   /// Skips to its end.
   void BgClickEvent();
   void playbuttondisplay() { StartRoutine(ButtonDiaplay()); }
+  /// A star has landed, pays, and calls the next.
+  void starEffect();
+  void RewardGoldSetting();
+  void ResultStarNext();
+  /// A coin has reached the total, which shows the gold so far and pulses.
+  void goldplussetting();
   void scoregoldani();
 
  private:
@@ -42,17 +48,13 @@ class GameResultPop final : public BackBaseDialog {
   void BindStar(size_t index);
   void ResetShow();
   Routine ResultStarAni();
-  // The three events of a star's clip.
-  void starEffect();
-  void RewardGoldSetting();
-  void ResultStarNext();
   Routine rewardgoldani();
-  void goldplussetting();
   void laststarsetting();
   Routine ButtonDiaplay();
   Routine BestScoreDisplay();
   void FinishShow();
   void Vib_Start();
+  void Vib_End();
   void particledisable();
 
   PerStar<Node*> m_resultstar{};

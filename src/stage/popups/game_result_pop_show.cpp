@@ -1,14 +1,13 @@
 #include <fmt/core.h>
 
 #include "engine/draw/particles.h"
-#include "engine/motion/animator.h"
 #include "engine/ui/label.h"
 #include "services/ads/ad_manager.h"
 #include "shell/display/number_text.h"
 #include "shell/display/small_behaviours.h"
 #include "shell/shortcuts.h"
 #include "stage/popups/game_result_pop.h"
-#include "stage/popups/stage_exits.h"
+#include "stage/popups/stage_title.h"
 
 namespace velmorra {
 namespace {
@@ -34,16 +33,6 @@ void GameResultPop::BindStar(size_t index) {
   effectstar[index] = &place.Child("Burst").Require<ParticleSystem>();
   rewardgoldlist[index] = &place.Child("Pay");
   gold_plus_[index] = &place.Child("Coin");
-
-  Animator& star = m_resultstar[index]->Require<Animator>();
-  star.On("starEffect", [this] { starEffect(); });
-  star.On("GoldPlusAni", [this] { RewardGoldSetting(); });
-  star.On("NextSartAni", [this] { ResultStarNext(); });
-  gold_plus_[index]->Require<Animator>().On("truckgoldplusaniend", [this, index] {
-    gold_plus_[index]->Hide();
-    goldplussetting();
-    scoregoldani();
-  });
 }
 
 // The texts are set here, not by the template: the popup is first opened before the tables are loaded.
@@ -160,10 +149,11 @@ void GameResultPop::BgClickEvent() {
 }
 
 void GameResultPop::Vib_Start() {
-  Node& frame = Child("Frame");
-  frame.SetScale(kJolt);
-  Invoke(kJoltSeconds, [&frame] { frame.SetScale(1); });
+  node().SetScale(kJolt);
+  Invoke(kJoltSeconds, [this] { Vib_End(); });
 }
+
+void GameResultPop::Vib_End() { node().SetScale(1); }
 
 void GameResultPop::particledisable() {
   for (ParticleSystem* burst : {effectstar[0], effectstar[1], effectstar[2], m_newscoreeffect}) {

@@ -9,7 +9,7 @@
 #include "shell/display/number_text.h"
 #include "shell/popups/dialog_manager.h"
 #include "shell/shortcuts.h"
-#include "stage/popups/stage_exits.h"
+#include "stage/popups/prices.h"
 #include "stage/screen/ui_three_match.h"
 
 namespace velmorra {

@@ -8,23 +8,6 @@
 
 namespace velmorra {
 
-int PriceAt(PriceRow first, int offset) {
-  const size_t row = static_cast<size_t>(first) + offset;
-  if (row < Tables().m_buyprice.size()) return Tables().m_buyprice[row].buyprice;
-  Debug::LogError("Table/8_buyprice has no row {}", row);
-  return 0;
-}
-
-int ShownStageNumber() {
-  const int stage = MatchManager::Instance->m_StageIndex;
-  return stage > GameData::kLastMapStage ? stage % 10 : stage;
-}
-
-std::string StageTitle() {
-  constexpr int kLevelText = 39;
-  return Localized(kLevelText) + " " + std::to_string(ShownStageNumber());
-}
-
 bool AdsRemoved() { return Progress().AdsFreeChk; }
 
 void ShowInterstitial() {
@@ -35,11 +18,13 @@ void ShowInterstitialOnLeaving() {
   if (StageItemManager::Instance->highestLevel >= kStagesWithoutAds) ShowInterstitial();
 }
 
-void RestartStage() { MatchManager::Instance->StartGame(); }
+void RestartStage() { MatchManager::Instance->StartGame(MatchManager::Instance->m_StageIndex); }
 
 void LeaveStage() {
   if (!GameManager::EqualCurrentGameState(GAMESTATE::ThreeMatch)) return;
-  DialogManager::Instance->CloseAll();
+  for (BackBaseDialog* popup : DialogManager::Instance->Stack()) {
+    if (!popup->IsClosing()) DialogManager::Instance->Close(popup);
+  }
   MatchManager::Instance->EndGame();
 }
 

@@ -1,21 +1,8 @@
 #pragma once
 
-#include <string>
-
-#include "engine/base/event.h"
-
-// What the popups of a stage have in common.
+// The ways out of a stage, and the interstitials that stand in them.
 
 namespace velmorra {
-
-/// Where the buy-price table's rows for the first continue, booster pack and star are.
-enum class PriceRow { Continue = 1, BoosterPack = 4, Star = 7 };
-int PriceAt(PriceRow first, int offset);
-
-/// The number of the stage in play, as a title shows it.
-int ShownStageNumber();
-/// "Level 12" in the player's language.
-std::string StageTitle();
 
 bool AdsRemoved();
 /// The stages that are free of interstitials on the way out.
@@ -25,8 +12,10 @@ void ShowInterstitial();
 /// The same, but not to a player who is still on the first stages.
 void ShowInterstitialOnLeaving();
 
+/// Begins the stage anew, and closes every popup.
 void RestartStage();
-/// Goes to the map, and takes along no popup of the stage. Nothing happens outside a stage.
+/// Goes to the map. Of the stage's popups, only one that is already closing is seen to finish there. Nothing
+/// happens outside a stage.
 void LeaveStage();
 
 }  // namespace velmorra

@@ -5,7 +5,7 @@
 #include "core/game_manager.h"
 #include "core/save/security_prefs.h"
 #include "shell/map/stage_item_manager.h"
-#include "stage/popups/stage_exits.h"
+#include "stage/popups/prices.h"
 
 namespace velmorra {
 namespace {

@@ -55,8 +55,9 @@ void UI_ThreeMatch::OnCreate() {
        {"Pause", "C_Item1", "C_Item2", "C_Item3", "Button_Start", "Button_End"}) {
     OnClick(*this, name, [this, button = &Child(name)] { ButtonClick(*button); });
   }
-  Child("Button_Start").Hide();
-  Child("Button_End").Hide();
+  m_StartButton = &Child("Button_Start");
+  m_EndButton = &Child("Button_End");
+  for (Node* button : {m_StartButton, m_EndButton}) button->Hide();
 
   skipButton = &OnClick(*this, "SkipBonus", [this] { SkipButtonClick(); }).node().Require<ButtonAniManager>();
   FreecoinObj = &OnClick(*this, "FreePiece", [this] { OnClickFreeCashItemButton(); }).node();
@@ -71,7 +72,9 @@ void UI_ThreeMatch::OnStart() {
 
 void UI_ThreeMatch::StartUI() { ThreeMatch_Obj->Show(); }
 
-void UI_ThreeMatch::EndUI() { ThreeMatch_Obj->Hide(); }
+void UI_ThreeMatch::EndUI() {
+  if (ThreeMatch_Obj) ThreeMatch_Obj->Hide();
+}
 
 void UI_ThreeMatch::OnShown() {
   if (!Progress().AdsFreeChk && StageItemManager::Instance->highestLevel != 0) {

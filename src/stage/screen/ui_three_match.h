@@ -135,11 +135,14 @@ class UI_ThreeMatch final : public UI_Base, public StageView, public JellyMonPro
   void GiveFreePiece();
   void PlaceFreePiece(Item& piece, Board& cell);
 
-  Node* ThreeMatch_Obj = nullptr;
+  Ref<Node> ThreeMatch_Obj;
   Node* effects_ = nullptr;
   Node* Top_Point = nullptr;
   Node* Bottom_Point = nullptr;
   Label* Stage = nullptr;
+  /// For developers: they restart the stage, and fail it.
+  Node* m_StartButton = nullptr;
+  Node* m_EndButton = nullptr;
 
   Label* MoveLabel = nullptr;
   Tweener* MovesScale = nullptr;

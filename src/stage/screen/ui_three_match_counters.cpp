@@ -68,7 +68,7 @@ void UI_ThreeMatch::MovesAnimationSetting(bool useFast) {
   const bool urgent = useFast && MatchManager::Instance->m_MatchState != MatchState::BonusTime;
   MovesRotate->duration = MovesAnimationLoopTime / (urgent ? kFewMovesHaste : 1);
   MovesScale->duration = MovesRotate->duration / 2;
-  const Ink ink = urgent ? InkOf(ColorType::RED) : Ink{MovesColor, MovesEffectColor};
+  const Ink ink = urgent ? inks::_red : Ink{MovesColor, MovesEffectColor};
   MoveLabel->color = ink.text;
   MoveLabel->outlineColor = ink.effect;
   Child("Moves/Alarm").SetActive(urgent);

@@ -1,6 +1,6 @@
 #include "game/stage/stage_flow_fixture.h"
 #include "shell/shortcuts.h"
-#include "stage/popups/stage_exits.h"
+#include "stage/popups/prices.h"
 
 namespace velmorra {
 namespace {

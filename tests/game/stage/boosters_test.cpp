@@ -3,6 +3,7 @@
 #include "board/turn/match_manager.h"
 #include "game/stage/stage_flow_fixture.h"
 #include "shell/shortcuts.h"
+#include "stage/popups/prices.h"
 #include "stage/popups/stage_exits.h"
 #include "stage/screen/ui_three_match.h"
 

@@ -1,7 +1,7 @@
 #include "game/stage/stage_flow_fixture.h"
 #include "services/ads/ad_manager.h"
 #include "shell/shortcuts.h"
-#include "stage/popups/stage_exits.h"
+#include "stage/popups/prices.h"
 
 namespace velmorra {
 namespace {
@@ -58,8 +58,8 @@ TEST_F(FailingTest, ContinuesCostMoreAndGiveMoreUntilThePlayerGivesUp) {
   EXPECT_EQ(Record(21).TotalFailCnt, 1);
   Play(R"(tap GameOverPopup/Exit
           expect popups has InterstitialPopup
-          wait 4
           expect screen == WorldMap
+          wait 4
           expect popups == []
           expect cleared == 20)");
 }

@@ -2,7 +2,7 @@
 #include "core/save/security_prefs.h"
 #include "game/stage/stage_flow_fixture.h"
 #include "shell/shortcuts.h"
-#include "stage/popups/stage_exits.h"
+#include "stage/popups/prices.h"
 
 namespace velmorra {
 namespace {
@@ -135,10 +135,19 @@ TEST_F(ResultTest, InterstitialsSpareTheFirstStagesAndThoseWhoRemovedAds) {
   }
 }
 
-TEST_F(ResultTest, APausePopupUnderTheResultDoesNotFollowToTheMap) {
+TEST_F(ResultTest, APausePopupUnderTheResultFollowsNeitherToARetryNorToTheMap) {
+  constexpr std::string_view kClearUnderAPause =
+      "swap 3 4 3 3 \n pause \n resume \n expect popups has PausePopup \n wait 20";
   Ship(2, SmallStage(1, 3));
-  Boot({.cleared = 3});
-  Play("start 2 \n swap 3 4 3 3 \n pause \n resume \n expect popups has PausePopup \n wait 20");
+  Boot({.cleared = 3, .adsRemoved = true});
+  Play("start 2");
+  Play(kClearUnderAPause);
+  Play("tap " + TopPopup() + "/Retry");
+  EXPECT_THAT(Popups(), ElementsAre("MissionPopup"));
+
+  Play("settle");
+  Choose("Play");
+  Play(kClearUnderAPause);
   Choose("Close");
   EXPECT_EQ(Text("screen"), "WorldMap");
   EXPECT_THAT(Popups(), IsEmpty());

@@ -5,12 +5,14 @@
 #include "engine/draw/placement.h"
 #include "engine/draw/sprite.h"
 #include "engine/ui/label.h"
+#include "engine/ui/text_list.h"
 #include "game/stage/stage_flow_fixture.h"
 #include "playtest/stage_play.h"
 #include "shell/popups/dialog_manager.h"
 #include "shell/shortcuts.h"
 #include "stage/popups/stage_exits.h"
 #include "stage/screen/goal_item.h"
+#include "stage/screen/text_helpers.h"
 #include "stage/screen/ui_three_match.h"
 
 namespace velmorra {
@@ -170,6 +172,49 @@ TEST_F(ScreenTest, PauseResumesRestartsAndQuits) {
   Play("boot");
   EXPECT_FALSE(Progress().Bg_Snd);
   EXPECT_TRUE(Progress().Effect_Snd);
+}
+
+TEST_F(ScreenTest, TheDevelopersHiddenButtonsRestartAndFailTheStage) {
+  Start(SmallStage(9, 50));
+  Play("expect buttons lacks ThreeMatch/Button_Start \n expect buttons lacks ThreeMatch/Button_End");
+  for (const auto name : {"Button_Start", "Button_End"}) Screen().Child(name).Show();
+  Play(R"(swap 3 4 3 3
+          tap ThreeMatch/Button_End
+          settle
+          expect popups == []
+          tap ThreeMatch/Button_Start
+          settle
+          expect board/moves == 9
+          tap MissionPopup/Play
+          settle
+          tap ThreeMatch/Button_End
+          settle
+          expect popups == ["GameContinuePopup"])");
+}
+
+TEST_F(ScreenTest, ItsRootIsTornDownSafelyAfterTheScreenItself) {
+  Boot({.cleared = 1});
+  Screen().Child("ThreeMatch").Destroy();
+  driver.Wait(0.1);
+  Screen().OnTeardown();
+}
+
+TEST_F(ScreenTest, AnAnimatedTextPutsItselfAwayAndAListRepeatsItsTextAtEachShowing) {
+  Start(SmallStage(9, 50));
+  Node& word = ObjectPool::Instance->GetObject(Template::Find("Stage/Effects/Bomb"), &Screen().node());
+  word.Add<Anim_Text>().SetSprite("ui/star");
+  Play("wait 0.3");
+  EXPECT_TRUE(word.IsShown());
+  Play("wait 0.1");
+  EXPECT_FALSE(word.IsShown());
+
+  Node& list = Screen().node().AddChild("List");
+  list.Add<Label>().SetText("Hello");
+  list.Add<TextList>();
+  list.Add<AddUITextList>();
+  list.Hide();
+  list.Show();
+  EXPECT_EQ(list.Require<Label>().Text(), "Hello\nHello");
 }
 
 TEST_F(ScreenTest, TheBookOfRulesClosesAfterItsLastPage) {
