@@ -8,7 +8,6 @@
 #include "garden/rows/plant_slot.h"
 #include "garden/screen/garden_pop.h"
 #include "garden/shortcuts.h"
-#include "shell/map/menu_manager.h"
 #include "shell/map/world_map_ui.h"
 #include "stage/tutorial/tutorial_manager.h"
 
@@ -18,6 +17,8 @@ namespace {
 constexpr std::string_view IS_GARDEN_TUTORIAL_DONE_KEY = "IsGardenTutorialDone";
 /// Over the garden, and under the popup manager's popups.
 constexpr int kLayerDepth = 8;
+/// A player who has sown the first slot already needs no more from this step on.
+constexpr int kSowingStep = 1;
 
 TutorialLayer& Display() { return TutorialManager::Instance->layer(); }
 
@@ -30,13 +31,19 @@ void GardenTutorialData::Describe(Fields& f) {
 }
 
 void GardenTutorial::ShowGardenTutorial() {
-  done_ = SecurityPrefs::GetBool(IS_GARDEN_TUTORIAL_DONE_KEY);
+  LoadIsGardenTutorialDone();
   if (!currentGardenTutorialData) SetGardenTutorial();
 }
 
+void GardenTutorial::LoadIsGardenTutorialDone() {
+  done_ = SecurityPrefs::GetBool(IS_GARDEN_TUTORIAL_DONE_KEY);
+}
+
+void GardenTutorial::SaveIsGardenTutorialDone() { SecurityPrefs::SetBool(IS_GARDEN_TUTORIAL_DONE_KEY, true); }
+
 void GardenTutorial::SetGardenTutorialDone() {
   done_ = true;
-  SecurityPrefs::SetBool(IS_GARDEN_TUTORIAL_DONE_KEY, true);
+  SaveIsGardenTutorialDone();
 }
 
 // Showing a step
@@ -62,44 +69,66 @@ void GardenTutorial::SetGardenTutorial() {
 }
 
 GardenTutorial::Target GardenTutorial::TargetOf(TargetType type) {
-  if (type == TargetType::GardenButton) {
-    MenuManager& menu = *WorldMapUI::instance->menuManager;
-    return {&menu.GetOpenGardenButton(), &menu.onOpenGardenButtonClicked, {22, 0}};
-  }
+  if (type == TargetType::GardenButton) return {&WorldMapUI::instance->GetOpenGardenButton(), {22, 0}};
   if (type == TargetType::FirstPlantSlot) {
     PlantSlot* slot = GardenPop::instance->GetFirstPlantSlot();
-    return slot ? Target{&slot->node(), &slot->onClicked, {0, -35}} : Target{};
+    return slot ? Target{&slot->node(), {0, -35}} : Target{};
   }
   MyGardenSlot* entry = GardenPop::instance->GetFirstMyGardenSlot();
-  return entry ? Target{&entry->node(), &entry->onClicked, {112, 0}} : Target{};
+  return entry ? Target{&entry->node(), {112, 0}} : Target{};
 }
 
 void GardenTutorial::SetGardenTarget(const GardenTutorialData& step) {
   const Target target = TargetOf(step.targetType);
   if (!target.object) return;
-  if (step.targetType == TargetType::FirstPlantSlot && GardenPop::instance->GetFirstPlantSlot()->Record()) {
+  const bool asksToSow = step.targetType == TargetType::FirstPlantSlot && step.index == kSowingStep;
+  if (asksToSow && GardenPop::instance->GetFirstPlantSlot()->Record()) {
     SetGardenTutorialDone();
     return OnGardenTutorialEnd();
   }
-  MoveTargetToTouchPos(target, step.isTargetClickable);
-  if (step.hasFinger)
-    Display().BobFinger(Display().PlaceOf(*target.object) + target.fingerOffset, step.isReverseFinger);
+  if (step.isTargetClickable) AddHook(step.targetType);
+  MoveTargetToTouchPos(*target.object, step.isTargetClickable);
+  SetFinger(Display().PlaceOf(*target.object), target.fingerOffset);
+}
+
+void GardenTutorial::SetFinger(Vec2 targetPos, Vec2 localOffset) const {
+  const GardenTutorialData& step = *currentGardenTutorialData;
+  if (step.hasFinger) Display().BobFinger(targetPos + localOffset, step.isReverseFinger);
+}
+
+void GardenTutorial::AddHook(TargetType type) {
+  const auto tapped = [this](TargetType target) { OnTutorialButtonClicked(target); };
+  switch (type) {
+    case TargetType::GardenButton:
+      return WorldMapUI::instance->AddOpenGardenButtonClickEvent(this, tapped);
+    case TargetType::FirstPlantSlot:
+      return GardenPop::instance->AddFirstPlantSlotClickEvent(this, tapped);
+    case TargetType::FirstMyGardenSlot:
+      return GardenPop::instance->AddFirstMyGardenSlotClickEvent(this, tapped);
+  }
+}
+
+void GardenTutorial::RemoveHook(TargetType type) {
+  switch (type) {
+    case TargetType::GardenButton:
+      return WorldMapUI::instance->RemoveOpenGardenButtonClickEvent(this);
+    case TargetType::FirstPlantSlot:
+      return GardenPop::instance->RemoveFirstPlantSlotClickEvent(this);
+    case TargetType::FirstMyGardenSlot:
+      return GardenPop::instance->RemoveFirstMyGardenSlotClickEvent(this);
+  }
 }
 
 // The target keeps its place in the tree, and so in its grid: it only sorts in front of the dim.
-void GardenTutorial::MoveTargetToTouchPos(const Target& target, bool clickable) {
-  Node& object = *target.object;
+void GardenTutorial::MoveTargetToTouchPos(Node& object, bool clickable) {
   const Layer* around = object.GetInParents<Layer>();
   Layer& layer = object.Get<Layer>() ? object.Require<Layer>() : object.Add<Layer>();
-  lifted_ = {target, &layer, around ? around->depth : 0, object.localPosition.z, {}};
+  lifted_ = {&object, &layer, around ? around->depth : 0, object.localPosition.z, {}};
   layer.depth = kLayerDepth;
   object.SetZ(Display().FrontZ());
 
-  if (clickable) {
-    target.onClicked->Add(this, [this](TargetType type) { OnTutorialButtonClicked(type); });
-  } else if (auto* collider = object.GetInChildren<Collider>()) {
+  if (auto* collider = object.GetInChildren<Collider>(); collider && !clickable)
     lifted_->held.push_back(collider);
-  }
   // A drag would carry the target out of reach.
   if (auto* scrollView = object.GetInParents<ScrollView>()) lifted_->held.push_back(scrollView);
   for (Component* held : lifted_->held) held->SetEnabled(false);
@@ -108,8 +137,8 @@ void GardenTutorial::MoveTargetToTouchPos(const Target& target, bool clickable) 
 void GardenTutorial::MoveTargetToOriginPos() {
   const std::optional<Lifted> lifted = std::exchange(lifted_, std::nullopt);
   if (!lifted) return;
-  lifted->target.onClicked->Remove(this);
-  lifted->target.object->localPosition.z = lifted->restZ;
+  RemoveHook(currentGardenTutorialData->targetType);
+  lifted->object->localPosition.z = lifted->restZ;
   lifted->layer->depth = lifted->restDepth;
   for (Component* held : lifted->held) held->SetEnabled(true);
 }
@@ -126,7 +155,7 @@ void GardenTutorial::OnLateUpdate() {
 
 void GardenTutorial::OnTutorialButtonClicked(TargetType targetType) {
   if (step_end_.IsRunning()) return;
-  if (targetType == TargetType::FirstMyGardenSlot) SecurityPrefs::SetBool(IS_GARDEN_TUTORIAL_DONE_KEY, true);
+  if (targetType == TargetType::FirstMyGardenSlot) SaveIsGardenTutorialDone();
   if (targetType == TargetType::GardenButton) GardenPop::instance->Open();
   MoveTargetToOriginPos();
   OnGardenTutorialEnd();

@@ -6,7 +6,6 @@
 namespace velmorra {
 
 class Layer;
-class ScrollView;
 
 /// One step of the garden's tutorial.
 struct GardenTutorialData {
@@ -40,13 +39,12 @@ class GardenTutorial final : public Component, public GardenGuide {
   /// What a step points at.
   struct Target {
     Node* object = nullptr;
-    Event<TargetType>* onClicked = nullptr;
     Vec2 fingerOffset{0};
   };
 
   /// A target in front of the dim, and what it takes to put it back.
   struct Lifted {
-    Target target;
+    Node* object;
     Layer* layer;
     int restDepth;
     float restZ;
@@ -59,14 +57,19 @@ class GardenTutorial final : public Component, public GardenGuide {
   static Target TargetOf(TargetType type);
   void SetGardenTutorial();
   void SetGardenTarget(const GardenTutorialData& step);
-  void MoveTargetToTouchPos(const Target& target, bool clickable);
+  void MoveTargetToTouchPos(Node& object, bool clickable);
   void MoveTargetToOriginPos();
+  void SetFinger(Vec2 targetPos, Vec2 localOffset) const;
+  void AddHook(TargetType type);
+  void RemoveHook(TargetType type);
   void OnTutorialButtonClicked(TargetType targetType);
   void OnGardenTutorialEnd();
   Routine OnGardenTutorialEndRoutine();
   void Skip();
   void Abandon();
   void GerdenTutorialReset();
+  void LoadIsGardenTutorialDone();
+  static void SaveIsGardenTutorialDone();
   void SetGardenTutorialDone();
 
   std::vector<GardenTutorialData> gardenTutorialDatas;

@@ -46,8 +46,12 @@ void Garden_AirShopSlot::OnCreate() {
 void Garden_AirShopSlot::Init(int productIndex, int productMinute, int productPrice, BuyHandler onBuy) {
   index = productIndex;
   onBuyButtonClick = std::move(onBuy);
-  addAir = GardenPop::instance->GetAirAmountPerTime(0, productMinute, 0);
   priceLabel->SetNumber(productPrice);
+  SetProductLabel(productMinute);
+}
+
+void Garden_AirShopSlot::SetProductLabel(int productMinute) {
+  addAir = GardenPop::instance->GetAirAmountPerTime(0, productMinute, 0);
   AirLabel->SetText(GardenPop::GetAirCurrencyText(addAir));
   productLabel->SetText(DurationText(productMinute));
 }
@@ -69,9 +73,12 @@ void Garden_AirShopPopup::OnInit() {
   GridSetting();
   grid->Reposition();
   scrollView->ResetPosition();
-  GardenPop::instance->UpdateGoldLabel();
+  UpdateCurrencyLabel();
   GardenPop::instance->ShowPopupBG(Depth - 1);
 }
+
+// The shop's counter is one of the garden's gold labels.
+void Garden_AirShopPopup::UpdateCurrencyLabel() { GardenPop::instance->UpdateGoldLabel(); }
 
 void Garden_AirShopPopup::GridSetting() {
   for (int i = 0; i < std::ssize(productMinutes); ++i) {

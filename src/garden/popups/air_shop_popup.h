@@ -24,6 +24,7 @@ class Garden_AirShopSlot final : public Component {
 
  private:
   void OnCreate() override;
+  void SetProductLabel(int productMinute);
 
   Label* AirLabel = nullptr;
   Label* productLabel = nullptr;
@@ -45,6 +46,7 @@ class Garden_AirShopPopup final : public BackBaseDialog {
  private:
   void OnCreate() override;
   void GridSetting();
+  static void UpdateCurrencyLabel();
   void OnSlotBuyButtonClicked(int index, Decimal addAir);
   void OfferGoldShop();
 

@@ -38,7 +38,7 @@ void Garden_CollectPopup::Open(CollectPopupType popupType, double gapSecond, dou
 }
 
 void Garden_CollectPopup::SetUI(CollectPopupType popupType, bool isFull, double afkSecondLimit) {
-  descriptionLabel->SetText(Localized(popupType == AFK ? kAwayText : kNewRowText));
+  descriptionLabel->SetText(GetDescription(popupType));
   airLabels[popupType]->SetText(GardenPop::GetAirCurrencyText(earnedAir));
   limitLabel->SetText(fmt::format("{}H", std::lround(afkSecondLimit / 3600)));
   for (Node* group : uiObjects) group->SetActive(group == uiObjects[popupType]);
@@ -46,9 +46,13 @@ void Garden_CollectPopup::SetUI(CollectPopupType popupType, bool isFull, double 
   canImage->MakePixelPerfect();
 }
 
+const std::string& Garden_CollectPopup::GetDescription(CollectPopupType popupType) {
+  return Localized(popupType == AFK ? kAwayText : kNewRowText);
+}
+
 void Garden_CollectPopup::OnShowAdButtonClicked() {
   AdManager::Instance->ShowRewardedVideo(kPlace, [this] {
-    Collect(earnedAir * kAdMultiply);
+    Collect(GetMultiplyAir(earnedAir, kAdMultiply));
     Analytics().LogEvent_GardenCollectWaterX3();
   });
 }
@@ -57,6 +61,10 @@ void Garden_CollectPopup::Collect(Decimal air) {
   // A video's reward can arrive after the offer was taken as it stood.
   if (!IsOpen()) return;
   GardenPop::instance->ShowAddAirAnimation(air);
+  Close();
+}
+
+void Garden_CollectPopup::Close() {
   node().Hide();
   PlaySound("popup");
   GardenPop::instance->HidePopupBG();

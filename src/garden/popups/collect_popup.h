@@ -25,7 +25,11 @@ class Garden_CollectPopup final : public Component {
  private:
   void OnCreate() override;
   void SetUI(CollectPopupType popupType, bool isFull, double afkSecondLimit);
+  static const std::string& GetDescription(CollectPopupType popupType);
+  /// Saturates, like all arithmetic on air.
+  static Decimal GetMultiplyAir(Decimal air, Decimal multiply) { return air * multiply; }
   void Collect(Decimal air);
+  void Close();
 
   std::array<Node*, kTypeCount> uiObjects{};
   std::array<Label*, kTypeCount> airLabels{};

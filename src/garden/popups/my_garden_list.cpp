@@ -44,11 +44,15 @@ void MyGardenSlot::SetSlotUI() {
                                             : GardenPop::GetAirCurrencyText(plant.airRates.front()) + " /s");
   SetPlantImage();
 
-  const bool reached = HasCleared(plant.requiredLevel);
-  buttonIcon->SetPicture(reached ? "water" : "lock");
-  if (reached) return UpdateSlotUI();
+  if (!HasCleared(plant.requiredLevel)) return SetButtonLock();
+  buttonIcon->SetPicture("water");
+  UpdateSlotUI();
+}
+
+void MyGardenSlot::SetButtonLock() {
+  buttonIcon->SetPicture("lock");
   button->SetInteractable(false);
-  buttonLabel->SetText(RequiredStageText(plant.requiredLevel));
+  buttonLabel->SetText(RequiredStageText(basicPlantData->requiredLevel));
 }
 
 void MyGardenSlot::SetPlantImage() {
@@ -71,8 +75,12 @@ void MyGardenSlot::OnFixedUpdate() {
 void MyGardenSlot::OnPlantButtonClicked() {
   PlaySound("button_click");
   if (!onPlantClicked(basicPlantData->index)) return;
+  CheckAndSendFirstPlantToFirebase();
+  CallClickEvent();
+}
+
+void MyGardenSlot::CheckAndSendFirstPlantToFirebase() const {
   if (IsFirstTime("IsFirstPlant")) Analytics().LogEvent_GardenFirstPlant(basicPlantData->index);
-  onClicked(GardenTutorialTarget::FirstMyGardenSlot);
 }
 
 void MyGardenList::Describe(Fields& f) {
@@ -94,6 +102,10 @@ void MyGardenList::Open(PlantSlot& slot) {
   } else {
     for (MyGardenSlot* entry : myGardenSlots) entry->SetSlotUI();
   }
+  ShowOpenAnimation();
+}
+
+void MyGardenList::ShowOpenAnimation() {
   tween::Kill(node());
   tween::LocalMoveY(node(), 0, kSlideSeconds);
 }
@@ -118,6 +130,10 @@ bool MyGardenList::OnPlantButtonClicked(int plantIdx) {
 void MyGardenList::Close() {
   PlaySound("popup");
   plantSlot = nullptr;
+  HideAnimation();
+}
+
+void MyGardenList::HideAnimation() {
   tween::Kill(node());
   tween::LocalMoveY(node(), kCloseYPos, kSlideSeconds).OnComplete([this] { node().Hide(); });
 }

@@ -2,7 +2,7 @@
 
 #include "core/tables/records.h"
 #include "engine/scene/template.h"
-#include "shell/ports.h"
+#include "garden/tutorial_hook.h"
 
 namespace velmorra {
 
@@ -14,24 +14,25 @@ class ScrollView;
 class Sprite;
 
 /// One plant of the list, with the button that sows it.
-class MyGardenSlot final : public Component {
+class MyGardenSlot final : public Component, public TutorialHook {
  public:
   /// The handler answers whether the plant was sown.
   using SowHandler = std::function<bool(int plantIdx)>;
 
+  MyGardenSlot() : TutorialHook(GardenTutorialTarget::FirstMyGardenSlot) {}
   void Describe(Fields& f) override;
 
   void Init(const MyGardenPlantData& data, SowHandler onSow);
   void SetSlotUI();
   void OnPlantButtonClicked();
 
-  Event<GardenTutorialTarget> onClicked;
-
  private:
   void OnCreate() override;
   void OnFixedUpdate() override;
   void SetPlantImage();
+  void SetButtonLock();
   void UpdateSlotUI();
+  void CheckAndSendFirstPlantToFirebase() const;
 
   Sprite* plantImage = nullptr;
   Label* nameLabel = nullptr;
@@ -60,6 +61,8 @@ class MyGardenList final : public Component {
  private:
   void OnCreate() override;
   void CreateSlots();
+  void ShowOpenAnimation();
+  void HideAnimation();
   bool OnPlantButtonClicked(int plantIdx);
 
   const Template* tempGardenSlot = nullptr;

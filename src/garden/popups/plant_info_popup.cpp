@@ -42,15 +42,20 @@ void PlantInfoPopup::Open(const PlantedSlotData& record, Action upgrade, Action 
 
 void PlantInfoPopup::SetUI() {
   const PlantedSlotData& record = *plantedSlotData;
-  const bool isTop = record.IsMaxLevel();
-  const std::string& max = Localized(kMaxText);
+  const std::string level = record.IsMaxLevel() ? Localized(kMaxText) : std::to_string(record.growth);
+  SetUpgradeButtonAndMaxAura();
   plant->SetPlantImage(record.Plant(), record.growth, record.potType);
-  plant->maxGrowthAura->SetActive(isTop);
   nameLabel->SetText(PlantName(record.Plant()));
-  growthLabel->SetText(Localized(kGrowthText) + " : " + (isTop ? max : std::to_string(record.growth)));
+  growthLabel->SetText(Localized(kGrowthText) + " : " + level);
   airRateTextLabel->SetText(Localized(kYieldText) + " :");
   airRateLabel->SetText(GardenPop::GetAirCurrencyText(record.AirRate()) + " /s");
-  upgradeButtonLabel->SetText(isTop ? max : GardenPop::GetAirCurrencyText(record.UpgradeAir()));
+}
+
+void PlantInfoPopup::SetUpgradeButtonAndMaxAura() {
+  const bool isTop = plantedSlotData->IsMaxLevel();
+  plant->maxGrowthAura->SetActive(isTop);
+  upgradeButtonLabel->SetText(isTop ? Localized(kMaxText)
+                                    : GardenPop::GetAirCurrencyText(plantedSlotData->UpgradeAir()));
   UpdateUpgradeButton();
 }
 
@@ -69,7 +74,6 @@ void PlantInfoPopup::OnUpgradeButtonClicked() {
   if (plantedSlotData->PlantingTime() > 0 || plantedSlotData->IsMaxLevel()) return Close();
   SetUI();
   plant->Bounce();
-  PlaySound("water_collect");
 }
 
 void PlantInfoPopup::OnRemoveButtonClicked() {

@@ -24,6 +24,7 @@ class PlantInfoPopup final : public Component {
   void OnCreate() override;
   void OnFixedUpdate() override;
   void SetUI();
+  void SetUpgradeButtonAndMaxAura();
   void UpdateUpgradeButton();
 
   PottedPlant* plant = nullptr;

@@ -38,10 +38,16 @@ void Garden_BannerSlot::OnCreate() {
 
 void Garden_BannerSlot::Init(Vec3 slotPos) {
   currentBannerIdx = 0;
-  uiTexture->strip = bannerTextures[IsKorean() ? 0 : 1];
   uiTexture->height = kImageRatio;
   uiTexture->bottom = BottomOf(0);
+  SetBanner();
   node().localPosition = slotPos;
+}
+
+void Garden_BannerSlot::SetBanner() {
+  const bool korean = IsKorean();
+  uiTexture->strip = bannerTextures[korean ? 0 : 1];
+  onClick = [this, korean] { korean ? OpenKOStore() : OpenStore(); };
 }
 
 void Garden_BannerSlot::OnLateUpdate() {
@@ -61,9 +67,15 @@ void Garden_BannerSlot::Roll() {
 
 void Garden_BannerSlot::OnSlotClicked() {
   Debug::Log("Click");
-  const Settings::Links& links = Settings::Current().links;
-  OpenLink(IsKorean() ? links.gardenBannerKorean : links.gardenBanners[currentBannerIdx]);
+  if (!onClick) return;
+  onClick();
   Analytics().LogEvent_GardenBannerClicked(currentBannerIdx);
+}
+
+void Garden_BannerSlot::OpenKOStore() const { OpenLink(Settings::Current().links.gardenBannerKorean); }
+
+void Garden_BannerSlot::OpenStore() const {
+  OpenLink(Settings::Current().links.gardenBanners[currentBannerIdx]);
 }
 
 }  // namespace velmorra

@@ -28,13 +28,17 @@ class Garden_BannerSlot final : public Component {
  private:
   void OnCreate() override;
   void OnLateUpdate() override;
+  void SetBanner();
   void Roll();
+  void OpenKOStore() const;
+  void OpenStore() const;
 
   /// For Korean, and for every other language. A strip's last image repeats its first.
   std::array<const Picture*, 2> bannerTextures{};
   StripView* uiTexture = nullptr;
   int slotHeight = 0;
 
+  Action onClick;
   /// The image at rest, or the one that is rolling away.
   int currentBannerIdx = 0;
   bool rolling = false;

@@ -45,7 +45,7 @@ void PlantSlot::OnCreate() {
 }
 
 void PlantSlot::Init(int containerIdx, SlotRecord record) {
-  plantingProgressRoutine.Stop();
+  StopPlantingProgressRoutine();
   ContainerIdx = containerIdx;
   slotData = std::move(record);
   if (slotData) slotData->potType = PotType::plate;
@@ -61,8 +61,8 @@ void PlantSlot::OnClick() {
     GardenPop::instance->OpenPlantInfoPopup(
         *slotData, [this] { OnPlantUpgradeClicked(); }, [this] { OnPlantRemoveClicked(); });
   }
-  onClicked(GardenTutorialTarget::FirstPlantSlot);
-  if (IsFirstTime("IsPlantSlotFirstClick")) Analytics().LogEvent_GardenFirstSlotClick();
+  CallClickEvent();
+  CheckAndSendFirstClickToFirebase();
 }
 
 void PlantSlot::OnPlantButtonClicked(int basicDataIndex) {
@@ -86,15 +86,14 @@ void PlantSlot::OnPlantUpgradeClicked() {
   ++slotData->growth;
   isFirstPlanting = false;
   StartGrowing();
-  if (IsFirstTime("IsPlantFirstUpgrade"))
-    Analytics().LogEvent_GardenFirstUpgradePlant(slotData->basicDataIdx);
+  CheckAndSendFirstUpgradeToFirebase(slotData->basicDataIdx);
 }
 
 void PlantSlot::OnPlantRemoveClicked() {
   if (!slotData) return;
   const int removed = slotData->basicDataIdx;
   Init(ContainerIdx, std::nullopt);
-  if (IsFirstTime("IsPlantFirstRemove")) Analytics().LogEvent_GardenFirstRemovePlant(removed);
+  CheckAndSendFirstRemoveToFirebase(removed);
 }
 
 void PlantSlot::OnReduceButtonClicked() {
@@ -120,6 +119,18 @@ void PlantSlot::Reduce() {
   Analytics().LogEvent_GardenAccel();
 }
 
+void PlantSlot::CheckAndSendFirstClickToFirebase() {
+  if (IsFirstTime("IsPlantSlotFirstClick")) Analytics().LogEvent_GardenFirstSlotClick();
+}
+
+void PlantSlot::CheckAndSendFirstUpgradeToFirebase(int plantIdx) {
+  if (IsFirstTime("IsPlantFirstUpgrade")) Analytics().LogEvent_GardenFirstUpgradePlant(plantIdx);
+}
+
+void PlantSlot::CheckAndSendFirstRemoveToFirebase(int plantIdx) {
+  if (IsFirstTime("IsPlantFirstRemove")) Analytics().LogEvent_GardenFirstRemovePlant(plantIdx);
+}
+
 // Growing
 
 void PlantSlot::StartGrowing() {
@@ -129,7 +140,7 @@ void PlantSlot::StartGrowing() {
 
 void PlantSlot::UpdatePlantingTime() {
   currentPlantingTime = LocalNow().SecondsSince(slotData->plantedTime) + slotData->totalReduceTime;
-  plantingProgressRoutine.Stop();
+  StopPlantingProgressRoutine();
   if (currentPlantingTime >= slotData->PlantingTime()) return OnPlantCompleted();
   plantingProgressRoutine = StartRoutine(ShowPlantingProgressRoutine(slotData->PlantingTime()));
 }
@@ -138,17 +149,21 @@ Routine PlantSlot::ShowPlantingProgressRoutine(float plantingTime) {
   reduceButton->SetInteractable(
       AdManager::Instance->IsAdRewardedReady(RewardVideoPlace::Garden_Upgrade_Skip));
   for (; currentPlantingTime < plantingTime; ++currentPlantingTime) {
-    // A clock that was set back by decades leaves more seconds than an int holds.
-    const double left = std::min<double>(plantingTime - currentPlantingTime, std::numeric_limits<int>::max());
-    plantingProgressLabel->SetText(PlantingTimeText(static_cast<int>(left)));
+    SetPlantingTimeLabel(plantingTime);
     plantingProgressSprite->fillAmount = std::max(0.0, currentPlantingTime / plantingTime);
     co_await Seconds(1);
   }
   OnPlantCompleted();
 }
 
+void PlantSlot::SetPlantingTimeLabel(float plantingTime) {
+  // A clock that was set back by decades leaves more seconds than an int holds.
+  const double left = std::min<double>(plantingTime - currentPlantingTime, std::numeric_limits<int>::max());
+  plantingProgressLabel->SetText(PlantingTimeText(static_cast<int>(left)));
+}
+
 void PlantSlot::OnPlantCompleted() {
-  plantingProgressRoutine.Stop();
+  StopPlantingProgressRoutine();
   isFirstPlanting = false;
   slotData->FinishGrowing();
   SetUI();
@@ -181,20 +196,25 @@ void PlantSlot::StartWatering(float seconds) {
 void PlantSlot::SetUI() {
   const bool growing = slotData && slotData->isPlanting;
   const int level = slotData ? slotData->growth : 0;
-  ShowPlant(growing ? level - 1 : level);
+  const int shownLevel = growing ? level - 1 : level;
+  SetPlantImage(shownLevel);
+  UpdateGrowthProgressBar(shownLevel);
   sowHint->SetActive(!slotData);
   sprout->SetActive(growing && level == 1);
   ShowPlantingBar(growing);
   if (growing) UpdatePlantingTime();
 }
 
-void PlantSlot::ShowPlant(int growth) {
-  const bool isTop = growth > 0 && !slotData->isPlanting && slotData->IsMaxLevel();
-  const bool hasLevel = growth > 0 && !isTop;
+void PlantSlot::SetPlantImage(int growth) {
   emptySlotImage->SetPicture(growth > 0 ? "empty" : "sow in pot");
   plant->node().SetActive(growth > 0);
-  plant->maxGrowthAura->SetActive(isTop);
   if (growth > 0) plant->SetPlantImage(slotData->Plant(), growth, slotData->potType);
+}
+
+void PlantSlot::UpdateGrowthProgressBar(int growth) {
+  const bool isTop = growth > 0 && !slotData->isPlanting && slotData->IsMaxLevel();
+  const bool hasLevel = growth > 0 && !isTop;
+  plant->maxGrowthAura->SetActive(isTop);
   growthLabel->SetText(hasLevel ? fmt::format("GR {}", growth) : "");
   growthProgressBar->SetActive(hasLevel);
   if (hasLevel) growthProgressSprite->fillAmount = GetFillAmount(growth);

@@ -2,7 +2,7 @@
 
 #include "engine/scene/component.h"
 #include "garden/data/planted_slot_data.h"
-#include "shell/ports.h"
+#include "garden/tutorial_hook.h"
 
 namespace velmorra {
 
@@ -12,7 +12,7 @@ class PottedPlant;
 class Sprite;
 
 /// One place in a row. What is sown here grows for a time, and then yields air at every tick.
-class PlantSlot final : public Component {
+class PlantSlot final : public Component, public TutorialHook {
  public:
   static constexpr float TICK_TIME = 1;
 
@@ -21,6 +21,7 @@ class PlantSlot final : public Component {
   /// "1h 2m 3s", "2m 3s" or "3s".
   static std::string PlantingTimeText(int seconds);
 
+  PlantSlot() : TutorialHook(GardenTutorialTarget::FirstPlantSlot) {}
   void Describe(Fields& f) override;
 
   /// Takes a record of a plant that the tables have, or none.
@@ -40,22 +41,27 @@ class PlantSlot final : public Component {
   void StopWatering() { watering_left_ = 0; }
 
   int ContainerIdx = 0;
-  Event<GardenTutorialTarget> onClicked;
 
  private:
   void OnCreate() override;
   void OnFixedUpdate() override;
   void Produce();
   void Reduce();
+  static void CheckAndSendFirstClickToFirebase();
+  static void CheckAndSendFirstUpgradeToFirebase(int plantIdx);
+  static void CheckAndSendFirstRemoveToFirebase(int plantIdx);
 
   void StartGrowing();
   void UpdatePlantingTime();
   Routine ShowPlantingProgressRoutine(float plantingTime);
+  void StopPlantingProgressRoutine() { plantingProgressRoutine.Stop(); }
+  void SetPlantingTimeLabel(float plantingTime);
   void OnPlantCompleted();
 
   void SetUI();
-  /// The plant as it looks at that level; 0 is bare soil.
-  void ShowPlant(int growth);
+  /// These two show the plant as it is at that level; 0 is bare soil.
+  void SetPlantImage(int growth);
+  void UpdateGrowthProgressBar(int growth);
   void ShowPlantingBar(bool shown);
 
   Sprite* emptySlotImage = nullptr;

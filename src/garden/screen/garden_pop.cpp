@@ -42,9 +42,8 @@ constexpr double kLongAbsenceSeconds = 5 * 60;
 void GardenPop::Describe(Fields& f) {
   f("root", root)("bannerSlot", bannerSlot)("wateringButton", wateringButton);
   f("tempPlantSlotContainer", tempPlantSlotContainer)("containerHeight", containerHeight);
-  f("plantSlotContainerParentTrans", plantSlotContainerParentTrans)("plantSlotScrollView",
-                                                                    plantSlotScrollView);
-  f("afkSecondLimit", afkSecondLimit);
+  f("plantSlotContainerParentTrans", plantSlotContainerParentTrans);
+  f("plantSlotScrollView", plantSlotScrollView)("afkSecondLimit", afkSecondLimit);
   f("openSlotLevels", openSlotLevels)("unlockBonusAirMinutes", unlockBonusAirMinutes);
   f("popupBG", popupBG)("plantInfoPopup", plantInfoPopup)("myGardenList", myGardenList);
   f("collectPopup", collectPopup)("airShopPopup", airShopPopup)("goldShopPopup", goldShopPopup);
@@ -148,17 +147,19 @@ void GardenPop::OpenCollectPopup_AFK() {
 void GardenPop::SetPlantSlotContainers() {
   const bool firstTime = plantSlotContainers.empty();
   for (size_t i = 0; i < openSlotLevels.size(); ++i) {
-    if (firstTime) {
-      Node& row = tempPlantSlotContainer->Instantiate(plantSlotContainerParentTrans);
-      row.localPosition = {0, -RowDepth(i), 0};
-      plantSlotContainers.push_back(&row.Require<PlantSlotContainer>());
-    }
+    if (firstTime) CreateSlotContainer(i);
     BindRow(i, plantSlotContainerDatas[i].slotDatas);
   }
   bannerSlot->Init({kFirstRowTop.x, kFirstRowTop.y - containerHeight * kBannerSlotPosIdx, 0});
   if (!firstTime) return;
   root->Child("Footing").localPosition.y = kFirstRowTop.y - RowDepth(openSlotLevels.size());
   plantSlotScrollView->SetDragAmount(kFirstScroll / plantSlotScrollView->ContentBounds().Size().y);
+}
+
+void GardenPop::CreateSlotContainer(int index) {
+  Node& row = tempPlantSlotContainer->Instantiate(plantSlotContainerParentTrans);
+  row.localPosition = {0, -RowDepth(index), 0};
+  plantSlotContainers.push_back(&row.Require<PlantSlotContainer>());
 }
 
 void GardenPop::BindRow(size_t index, std::vector<SlotRecord> records) {
@@ -189,10 +190,28 @@ void GardenPop::ShowAirLabelEffect(std::string_view text, Node& plantSlot) {
   ObjectPool::Instance->GetObject<ParticleManager>(addAirParticle, &node()).Play(place, kWhite, kDropsZ);
 }
 
+// The tutorial's targets
+
 PlantSlot* GardenPop::GetFirstPlantSlot() const {
   return plantSlotContainers.empty() ? nullptr : &plantSlotContainers.front()->GetFirstPlantSlot();
 }
 
+void GardenPop::AddFirstPlantSlotClickEvent(const void* owner, TutorialHook::Handler handler) {
+  GetFirstPlantSlot()->AddClickEvent(owner, std::move(handler));
+}
+
+void GardenPop::RemoveFirstPlantSlotClickEvent(const void* owner) {
+  GetFirstPlantSlot()->RemoveClickEvent(owner);
+}
+
 MyGardenSlot* GardenPop::GetFirstMyGardenSlot() const { return myGardenList->GetFirstMyGardenSlot(); }
+
+void GardenPop::AddFirstMyGardenSlotClickEvent(const void* owner, TutorialHook::Handler handler) {
+  GetFirstMyGardenSlot()->AddClickEvent(owner, std::move(handler));
+}
+
+void GardenPop::RemoveFirstMyGardenSlotClickEvent(const void* owner) {
+  GetFirstMyGardenSlot()->RemoveClickEvent(owner);
+}
 
 }  // namespace velmorra

@@ -5,6 +5,7 @@
 #include "garden/data/air_text.h"
 #include "garden/data/planted_slot_data.h"
 #include "garden/popups/collect_popup.h"
+#include "garden/tutorial_hook.h"
 #include "services/ports.h"
 #include "shell/ports.h"
 
@@ -42,9 +43,15 @@ class GardenPop final : public Component, public GardenScreen, public GardenShop
   void StartWatering(float wateringTime);
   /// Lets an amount and a few drops rise from a slot.
   void ShowAirLabelEffect(std::string_view text, Node& plantSlot);
-  /// For the tutorial: null until the garden, or the plant list, has been opened.
+
+  // The tutorial's targets: null, and not to be hooked, until the garden or the plant list has been opened
+
   PlantSlot* GetFirstPlantSlot() const;
+  void AddFirstPlantSlotClickEvent(const void* owner, TutorialHook::Handler handler);
+  void RemoveFirstPlantSlotClickEvent(const void* owner);
   MyGardenSlot* GetFirstMyGardenSlot() const;
+  void AddFirstMyGardenSlotClickEvent(const void* owner, TutorialHook::Handler handler);
+  void RemoveFirstMyGardenSlotClickEvent(const void* owner);
 
   // Popups
 
@@ -79,6 +86,8 @@ class GardenPop final : public Component, public GardenScreen, public GardenShop
   /// Adds the air when its animation ends, or before the balance is next stored.
   void ShowAddAirAnimation(Decimal addAir);
   bool IsAddAirAnimating() const;
+  /// Swells the air labels for a moment.
+  void ShowAirLabelScaleAnimation();
   /// What the plants in the slots yield in that time, growing or not.
   Decimal GetAirAmountPerTime(int hours, int minute, int second) const;
   void UpdateCurrencyLabels();
@@ -104,6 +113,7 @@ class GardenPop final : public Component, public GardenScreen, public GardenShop
   void Enter();
   void OpenCollectPopup_AFK();
   void SetPlantSlotContainers();
+  void CreateSlotContainer(int index);
   void BindRow(size_t index, std::vector<SlotRecord> records);
   /// How far a row lies below the first.
   int RowDepth(int index) const;
@@ -111,6 +121,7 @@ class GardenPop final : public Component, public GardenScreen, public GardenShop
   void SetMyAirLabels(std::string_view text);
   void SetMyAirLabelsFontSize(float size);
   void StopCounting();
+  float GetAddAirAnimLength() const;
   Routine CurrencyCountingAnimRoutine(Decimal target, Decimal current);
   Routine ShowAddAirAnimationRoutine(int ticket);
   Routine ShowAirLabelScaleAnimationRoutine();
@@ -118,6 +129,7 @@ class GardenPop final : public Component, public GardenScreen, public GardenShop
 
   void LoadPlantedContainerDatas();
   void SavePlantedContainerDatas();
+  static void SaveCloseTime();
   void LoadMyAir();
   void LoadUnlockPlantSlotContainer();
   void SaveUnlockPlantSlotContainer() const;

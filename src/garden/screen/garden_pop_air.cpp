@@ -44,14 +44,16 @@ void GardenPop::ShowAddAirAnimation(Decimal addAir) {
 
 bool GardenPop::IsAddAirAnimating() const { return addAirAnimator->node().IsActive(); }
 
+float GardenPop::GetAddAirAnimLength() const { return addAirAnimator->StateLength(); }
+
 Routine GardenPop::ShowAddAirAnimationRoutine(int ticket) {
   addAirAnimator->node().Show();
   addAirAnimator->Play("AddAirAni_Clip");
-  co_await Seconds(addAirAnimator->StateLength());
+  co_await Seconds(GetAddAirAnimLength());
   const auto pending = pending_air_.extract(ticket);
   if (!pending) co_return;
   AddMyAir(pending.mapped());
-  StartRoutine(ShowAirLabelScaleAnimationRoutine());
+  ShowAirLabelScaleAnimation();
   PlaySound("water_collect");
   addAirAnimator->node().Hide();
 }
@@ -94,6 +96,8 @@ Routine GardenPop::CurrencyCountingAnimRoutine(Decimal target, Decimal current) 
   }
   SetMyAirLabels(GetAirCurrencyText(my_air_));
 }
+
+void GardenPop::ShowAirLabelScaleAnimation() { StartRoutine(ShowAirLabelScaleAnimationRoutine()); }
 
 Routine GardenPop::ShowAirLabelScaleAnimationRoutine() {
   SetMyAirLabelsFontSize(kPulseFontSize);

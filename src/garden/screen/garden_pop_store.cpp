@@ -43,7 +43,7 @@ void GardenPop::LoadDatas() {
 
 void GardenPop::SaveDatas() {
   SavePlantedContainerDatas();
-  SecurityPrefs::SetString(GARDEN_CLOSE_TIME_KEY, LocalNow().ToSlashed());
+  SaveCloseTime();
   SaveMyAir();
   SaveUnlockPlantSlotContainer();
 }
@@ -66,6 +66,8 @@ void GardenPop::SavePlantedContainerDatas() {
 }
 
 void GardenPop::LoadCloseTime() { last_close_time_ = SecurityPrefs::GetString(GARDEN_CLOSE_TIME_KEY); }
+
+void GardenPop::SaveCloseTime() { SecurityPrefs::SetString(GARDEN_CLOSE_TIME_KEY, LocalNow().ToSlashed()); }
 
 void GardenPop::LoadMyAir() {
   my_air_ = Decimal::Parse(SecurityPrefs::GetString(GARDEN_MY_AIR_KEY)).value_or(0);

@@ -43,14 +43,20 @@ void Garden_WateringButton::Init() {
   Refresh();
 }
 
-bool Garden_WateringButton::IsCoolTime() const { return currentCoolTime > LocalNow(); }
+bool Garden_WateringButton::CheckCoolTime(DateTime time) { return time > LocalNow(); }
 
 void Garden_WateringButton::Refresh() {
-  const bool resting = IsCoolTime();
+  SetCoolTimeText();
+  if (CheckCoolTime(currentCoolTime) || !AdManager::Instance->IsAdRewardedReady(kPlace))
+    return DisableButton();
+  EnableButton();
+}
+
+void Garden_WateringButton::SetCoolTimeText() {
   const double left =
       std::min<double>(currentCoolTime.SecondsSince(LocalNow()), std::numeric_limits<int>::max());
-  wateringCoolTimeLabel->SetText(resting ? TimeManager::GetStringTimeFromSecond(static_cast<int>(left)) : "");
-  SetLook(!resting && AdManager::Instance->IsAdRewardedReady(kPlace));
+  wateringCoolTimeLabel->SetText(left > 0 ? TimeManager::GetStringTimeFromSecond(static_cast<int>(left))
+                                          : "");
 }
 
 void Garden_WateringButton::SetLook(bool enabled) {
@@ -61,7 +67,7 @@ void Garden_WateringButton::SetLook(bool enabled) {
 }
 
 void Garden_WateringButton::OnWateringButtonClicked() {
-  if (IsCoolTime()) return;
+  if (CheckCoolTime(currentCoolTime)) return;
   if (SecurityPrefs::GetBool(GARDEN_IS_FIRST_WATERING_KEY, true)) {
     Analytics().LogEvent_GardenFirstWatering();
     ShowTwoButtonPopup();
@@ -89,31 +95,32 @@ Routine Garden_WateringButton::ShowAd() {
 void Garden_WateringButton::Water() {
   if (IsFirstTime(GARDEN_IS_FIRST_WATERING_KEY)) Analytics().LogEvent_GardenFirstWateringADShow();
   GardenPop::instance->StartWatering(kWateringTime);
-  StartCoolTime();
+  currentCoolTime = GetCoolTime();
+  SecurityPrefs::SetLong(GARDEN_WATERING_COOL_KEY, currentCoolTime.Ticks());
   Refresh();
   for (ParticleSystem* rain : rainEffect->GetAllInChildren<ParticleSystem>()) rain->Play();
   PlaySound("rain");
-  raining_ = true;
-  Invoke(kWateringTime, [this] { StopRainSound(); });
+  Invoke(kWateringTime, StopRainSound);
 }
 
-void Garden_WateringButton::StartCoolTime() {
+DateTime Garden_WateringButton::LoadLastDate() {
+  const auto stored = DateTime::Parse(SecurityPrefs::GetString(GARDEN_LAST_WATERING_DATE_KEY));
+  return stored.value_or(LocalNow().AddDays(-1)).Date();
+}
+
+DateTime Garden_WateringButton::GetCoolTime() {
   const DateTime now = LocalNow();
-  const auto lastDate = DateTime::Parse(SecurityPrefs::GetString(GARDEN_LAST_WATERING_DATE_KEY));
   int coolTimeIndex = 0;
-  if (lastDate && lastDate->Date() == now.Date()) {
+  if (LoadLastDate() == now.Date()) {
     const int before = SecurityPrefs::GetInt(GARDEN_WATERING_COOL_INDEX_KEY);
     coolTimeIndex = std::clamp<int>(before, 0, kCoolTimes.size() - 2) + 1;
   } else {
     SecurityPrefs::SetString(GARDEN_LAST_WATERING_DATE_KEY, now.Date().ToSlashed());
   }
-  currentCoolTime = now.AddSeconds(kCoolTimes[coolTimeIndex]);
   SecurityPrefs::SetInt(GARDEN_WATERING_COOL_INDEX_KEY, coolTimeIndex);
-  SecurityPrefs::SetLong(GARDEN_WATERING_COOL_KEY, currentCoolTime.Ticks());
+  return now.AddSeconds(kCoolTimes[coolTimeIndex]);
 }
 
-void Garden_WateringButton::StopRainSound() {
-  if (std::exchange(raining_, false)) SoundManager::Instance->StopEffect("rain");
-}
+void Garden_WateringButton::StopRainSound() { SoundManager::Instance->StopEffect("rain"); }
 
 }  // namespace velmorra

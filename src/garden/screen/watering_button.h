@@ -23,16 +23,20 @@ class Garden_WateringButton final : public Component {
 
  private:
   void OnCreate() override;
-  void OnHidden() override { StopRainSound(); }
   void OnFixedUpdate() override { Refresh(); }
 
   void Refresh();
   void SetLook(bool enabled);
-  bool IsCoolTime() const;
+  void SetCoolTimeText();
+  /// Whether a rest that ends at that time is still running.
+  static bool CheckCoolTime(DateTime time);
   Routine ShowAd();
   void Water();
-  void StartCoolTime();
-  void StopRainSound();
+  /// The day of the last use.
+  static DateTime LoadLastDate();
+  /// Counts a use, and returns the end of the rest that it earns.
+  static DateTime GetCoolTime();
+  static void StopRainSound();
 
   Node* rainEffect = nullptr;
   Animator* wateringButtonAni = nullptr;
@@ -41,7 +45,6 @@ class Garden_WateringButton final : public Component {
 
   /// When the rest ends.
   DateTime currentCoolTime;
-  bool raining_ = false;
 };
 
 }  // namespace velmorra

@@ -187,6 +187,16 @@ TEST_F(Plants, OneThatTheTablesLackIsLoggedAndKept) {
   EXPECT_EQ(StoredSlots()[1]->growth, 1);
 }
 
+TEST_F(Plants, TheTwoResetsTogetherLeaveANewGarden) {
+  StartInGarden({.cleared = 5, .air = 900, .slots = {Grown(0), {}, Growing(0, 20), {}}});
+  GardenPop::DeleteAllGardenKeys();
+  GardenPop::instance->DeleteAllDatas();
+  EXPECT_EQ(YieldOf(2), 0);
+  StayAway(600);
+  Play("expect air == 0\nexpect buttons has GardenPopup/Unlock");
+  EXPECT_THAT(StoredSlots(), testing::Each(testing::Eq(std::nullopt)));
+}
+
 TEST_F(Plants, ADamagedSaveOpensAnEmptyGarden) {
   StartInGarden({.cleared = 12, .more = [] {
                    SecurityPrefs::SetString("GardenSlotDatas", "AAAA");

@@ -1,6 +1,8 @@
 #include "core/save/security_prefs.h"
+#include "core/settings.h"
 #include "engine/engine.h"
 #include "engine/ui/scroll_view.h"
+#include "shell/shortcuts.h"
 #include "support/game/garden_fixture.h"
 
 namespace velmorra {
@@ -147,6 +149,16 @@ TEST_F(GardenBanner, OpensTheLinkOfTheImageItShows) {
   EXPECT_THAT(List("links"),
               testing::ElementsAre("https://example.org/moon-drop", "https://example.org/duck-pond",
                                    "https://example.org/moon-drop"));
+}
+
+TEST_F(GardenBanner, HasOneLinkOfItsOwnInKorean) {
+  StartOnMap(1);
+  Tables().UseLanguage(TableDataManager::Language::KO);
+  OpenGarden();
+  driver.engine().root().Child("Greenhouse").Require<ScrollView>().MoveTo({0, 800});
+  Play("wait 2\ntap GardenPopup/Banner\nwait 4.5\ntap GardenPopup/Banner");
+  const std::string& link = Settings::Current().links.gardenBannerKorean;
+  EXPECT_THAT(List("links"), testing::ElementsAre(link, link));
 }
 
 }  // namespace

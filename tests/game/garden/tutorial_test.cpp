@@ -1,6 +1,7 @@
 #include "core/save/security_prefs.h"
 #include "core/save/serializer.h"
 #include "engine/platform/host.h"
+#include "stage/popups/stage_exits.h"
 #include "support/game/garden_fixture.h"
 
 namespace velmorra {
@@ -62,6 +63,19 @@ TEST_F(GardenTutorialTest, OpensTheGardenOnceAndEndsIfThePotIsSown) {
   EXPECT_GE(Air(), 200);
   EXPECT_EQ(TimesSent("g_enter"), 1);
   ExpectNoTutorialAfterARestart();
+}
+
+TEST_F(GardenTutorialTest, CutShortByAStageItBeginsAgainOnTheMap) {
+  StartTutorial();
+  Play(R"(start 2
+          expect buttons lacks WorldMap/Garden)");
+  LeaveStage();
+  Play(R"(wait 1
+          expect buttons lacks WorldMap/Shop
+          tap WorldMap/Garden
+          wait 0.6
+          expect buttons lacks GardenPopup/Slot2
+          tap GardenPopup/Slot1)");
 }
 
 TEST_F(GardenTutorialTest, SkippingLeavesNothingBehind) {
