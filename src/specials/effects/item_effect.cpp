@@ -14,11 +14,6 @@ constexpr float kBurstTime = 1.5f;
 constexpr float kRingSize = 1.2f;
 constexpr float kWideRingSize = 1.5f;
 
-void PlayTinted(ParticleSystem& system, Color color) {
-  Tint(system, color);
-  system.Play();
-}
-
 }  // namespace
 
 void ItemEffect::OnCreate() {
@@ -33,6 +28,13 @@ void ItemEffect::OnCreate() {
 void ItemEffect::Reset(Vec3 pos) {
   node().SetPosition(pos);
   for (ParticleSystem* system : {touch, Switching_Shine, brustRing, Powder, Flash}) system->Stop();
+}
+
+void ItemEffect::SetColor(ParticleSystem& system, Color targetColor) { Tint(system, targetColor); }
+
+void ItemEffect::PlayTinted(ParticleSystem& system, Color color) {
+  SetColor(system, color);
+  system.Play();
 }
 
 void ItemEffect::Shine(ParticleSystem& system, const Node& target) {

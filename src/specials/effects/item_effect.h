@@ -20,6 +20,8 @@ class ItemEffect final : public BaseRestore {
 
  private:
   void OnCreate() override;
+  static void SetColor(ParticleSystem& system, Color targetColor);
+  static void PlayTinted(ParticleSystem& system, Color color);
   void Shine(ParticleSystem& system, const Node& target);
   void Burst(Vec3 pos, Color color, float ringSize);
 

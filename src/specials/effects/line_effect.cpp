@@ -6,7 +6,12 @@ namespace velmorra {
 
 void LineEffect::LineShotBigEffect(Vec3 pos, ColorType /*color*/, LineType /*line*/) {
   MoveTo(pos, kBurstDepth);
-  SetRestoreTime(kCombinationLife);
+  StartRoutine(ReStore(kCombinationLife));
+}
+
+Routine LineEffect::ReStore(float time) {
+  co_await Seconds(time);
+  Restore();
 }
 
 void LineEffect::Play(Vec3 pos, ColorType color, std::initializer_list<Sprite*> beams, LineType line,

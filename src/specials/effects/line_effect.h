@@ -10,6 +10,8 @@ class LineEffect final : public BeamEffect {
   void CombineBrust_Sprite(Vec3 pos, ColorType /*color*/, bool cross) { ShowBurst(pos, cross); }
   /// Only schedules the return to the pool.
   void LineShotBigEffect(Vec3 pos, ColorType color, LineType line);
+  /// Hands the effect back after that long.
+  Routine ReStore(float time);
 
   void LineXEffect(Vec3 pos, ColorType color) { Play(pos, color, {LineX}, LineType::LineX, false); }
   void LineYEffect(Vec3 pos, ColorType color) { Play(pos, color, {LineY}, LineType::LineY, false); }

@@ -9,8 +9,8 @@ void Tint(ParticleSystem& system, Color color) { system.startColor = color.WithA
 
 void ParticleManager::Describe(Fields& f) {
   f("m_One_MatSystem", m_One_MatSystem)("m_ImageTotalCnt", m_ImageTotalCnt);
-  f("m_ImageBundleCnt", m_ImageBundleCnt)("m_ImageRandom", m_ImageRandom)("m_ImageRandomCnt",
-                                                                          m_ImageRandomCnt);
+  f("m_ImageBundleCnt", m_ImageBundleCnt);
+  f("m_ImageRandom", m_ImageRandom)("m_ImageRandomCnt", m_ImageRandomCnt);
 }
 
 void ParticleManager::OnCreate() { m_ListParticle = node().GetAllInChildren<ParticleSystem>(); }
@@ -56,12 +56,12 @@ void ParticleManager::ChooseFrames(int tex_index) {
 }
 
 void ParticleManager::PlayAll() {
-  float longest = 0;
+  DestroyItem = 0;
   for (ParticleSystem* system : m_ListParticle) {
     system->Play();
-    longest = std::max(longest, system->delay + system->duration + system->startLifetime.max);
+    DestroyItem = std::max(DestroyItem, system->delay + system->duration + system->startLifetime.max);
   }
-  SetRestoreTime(longest);
+  SetRestoreTime(DestroyItem);
 }
 
 void ParticleManager::LogNotSetUp() const {

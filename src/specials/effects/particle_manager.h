@@ -26,6 +26,8 @@ class ParticleManager final : public BaseRestore {
   /// Each particle instead shows any of the `m_ImageRandomCnt` frames from the bundle's first.
   bool m_ImageRandom = false;
   int m_ImageRandomCnt = 0;
+  /// The seconds from the last `Play` to the return.
+  float DestroyItem = 0;
 
  private:
   void OnCreate() override;

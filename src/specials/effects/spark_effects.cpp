@@ -19,22 +19,25 @@ void SetX(Node& node, float x) {
 
 }  // namespace
 
-void Spark::Begin(Node& start, Node& end, float time) {
+void Spark::Begin(Node& start, Node& end, float time, float afterglow) {
   // A cell stays for good, and its tile would end up in front of the pieces.
   if (!start.Get<Board>()) start.localPosition.z -= kStartLift;
   Start = {&start};
   End = {&end};
   node().SetPosition(start.Position());
+  RunTime = time;
   VibrationTime = std::min(VibrationTime, time);
   Invoke(time, [this] { RePosition(); });
+  Invoke(time + afterglow, [this] { ReStore(); });
 }
 
-void Spark::Fly(float depth, float time, Action onComplete) {
+void Spark::DoMove(float depth) {
   if (!End.object) return;
-  tween::MoveTo(node(), End.object->Position() + Vec3(0, 0, depth), time).OnComplete(std::move(onComplete));
+  const Vec3 target = End.object->Position() + Vec3(0, 0, depth);
+  tween::MoveTo(node(), target, RunTime).OnComplete([this] { RunOnce(CompleteAction); });
 }
 
-void Spark::StartTrembling(Terminal& terminal) {
+void Spark::OnVibration(Terminal& terminal) {
   if (!terminal.object) return;
   terminal.x = terminal.object->Position().x;
   terminal.trembling = true;
@@ -62,6 +65,7 @@ void Spark::OnHidden() {
   CancelInvokes();
   RePosition();
   Start = End = {};
+  CompleteAction = nullptr;
 }
 
 void RainbowConvertEffect::OnCreate() { WorldModule = node().GetAllInChildren<ParticleSystem>(); }
@@ -69,13 +73,13 @@ void RainbowConvertEffect::OnCreate() { WorldModule = node().GetAllInChildren<Pa
 void RainbowConvertEffect::SetInfo(Node& start, Node& end, float time, ColorType colorType,
                                    std::initializer_list<EffectOptions> options, Action onComplete) {
   constexpr float kAfterglow = 0.3f, kDepth = -0.5f;
-  SetRestoreTime(time + kAfterglow);
-  Begin(start, end, time);
+  Begin(start, end, time, kAfterglow);
   for (const EffectOptions option : options) {
-    if (option == EffectOptions::Vibration_Start) Invoke(VibrationTime, [this] { StartTrembling(Start); });
-    if (option == EffectOptions::Vibration_End) Invoke(VibrationTime, [this] { StartTrembling(End); });
+    if (option == EffectOptions::Vibration_Start) Invoke(VibrationTime, [this] { OnVibration_Start(); });
+    if (option == EffectOptions::Vibration_End) Invoke(VibrationTime, [this] { OnVibration_End(); });
   }
-  Fly(kDepth, time, std::move(onComplete));
+  CompleteAction = std::move(onComplete);
+  DoMove(kDepth);
 
   const float frame = static_cast<float>(FrameOf(colorType)) / MatchDefine::MaxColor;
   for (ParticleSystem* system : WorldModule) {
@@ -87,15 +91,14 @@ void RainbowConvertEffect::SetInfo(Node& start, Node& end, float time, ColorType
 
 void RainbowMoveEffect::SetInfo(Node& start, Node& end, float time) {
   constexpr float kDelay = 0.1f, kAfterglow = 1.4f, kDepth = -2;
-  SetRestoreTime(time + kAfterglow);
-  Begin(start, end, time);
-  Invoke(kDelay, [this, time] {
-    Fly(kDepth, time, nullptr);
+  Begin(start, end, time, kAfterglow);
+  Invoke(kDelay, [this] {
+    DoMove(kDepth);
     auto& tweenScale = node().Require<TweenScale>();
-    tweenScale.duration = time;
+    tweenScale.duration = RunTime;
     tweenScale.Replay();
   });
-  Invoke(time + kDelay, [this] { StartTrembling(End); });
+  Invoke(time + kDelay, [this] { OnVibration(End); });
 }
 
 }  // namespace velmorra

@@ -20,14 +20,18 @@ class Spark : public BaseRestore {
 
   explicit Spark(float vibrationTime) : VibrationTime(vibrationTime) {}
 
-  void Begin(Node& start, Node& end, float time);
-  void Fly(float depth, float time, Action onComplete);
-  void StartTrembling(Terminal& terminal);
+  /// The spark stays `afterglow` seconds longer than its flight.
+  void Begin(Node& start, Node& end, float time, float afterglow);
+  void DoMove(float depth);
+  void OnVibration(Terminal& terminal);
   /// Puts back what trembles. Anything else may be on its way down the board and is left alone.
   void RePosition();
+  void ReStore() { Restore(); }
   void OnHidden() override;
 
   Terminal Start, End;
+  float RunTime = 0;
+  Action CompleteAction;
   /// How long an end grows as it starts to tremble. It is never longer than the shortest flight so far.
   float VibrationTime;
 
@@ -50,6 +54,8 @@ class RainbowConvertEffect final : public Spark {
 
  private:
   void OnCreate() override;
+  void OnVibration_Start() { OnVibration(Start); }
+  void OnVibration_End() { OnVibration(End); }
 
   std::vector<ParticleSystem*> WorldModule;
 };

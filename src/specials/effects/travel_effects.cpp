@@ -42,18 +42,19 @@ void GhostEffect::SetInfo(const Node& start, const Node& end) {
 
 void GhostEffect::OnHidden() { tween::Kill(node()); }
 
+void SignEffect::OnCreate() { m_Sr = &node().Require<Sprite>(); }
+
 void SignEffect::Play(Sprite& sprite, float time) {
   node().SetParent(&sprite.node());
   node().localPosition = {0, 0, -0.01f};
   node().localRotation = 0;
   node().SetScale(1);
 
-  auto& copy = node().Require<Sprite>();
-  copy.picture = sprite.picture;
-  copy.size = sprite.size;
+  m_Sr->picture = sprite.picture;
+  m_Sr->size = sprite.size;
   // The copy adds its light, so black leaves the piece as it is.
-  copy.color = kBlack;
-  tween::ColorTo(copy, kWhite, kBlinkTime).SetLoops(Tween::kForever, LoopType::Yoyo);
+  m_Sr->color = kBlack;
+  tween::ColorTo(*m_Sr, kWhite, kBlinkTime).SetLoops(Tween::kForever, LoopType::Yoyo);
   SetRestoreTime(time);
 }
 

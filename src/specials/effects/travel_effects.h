@@ -24,7 +24,10 @@ class SignEffect final : public BaseRestore {
   void Play(Sprite& sprite, float time);
 
  private:
+  void OnCreate() override;
   void OnHidden() override;
+
+  Sprite* m_Sr = nullptr;
 };
 
 /// A bolt of lightning between two objects. No ability uses it.

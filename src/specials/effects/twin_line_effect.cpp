@@ -76,9 +76,11 @@ void TwinLineEffect::Sweep(Sprite* beam, float length, float time, float slide) 
 
 void TwinLineEffect::LineShotEffect(ColorType color, LineType line, bool bonus) {
   const Color pale = ParticleColorConvert(EffectManager::GetColor(color));
-  for (ParticleSystem* trail : LineFollows) Tint(*trail, pale);
+  for (ParticleSystem* trail : LineFollows) ParticleColorSet(*trail, pale);
   FlyLineShots(color, line, bonus);
 }
+
+void TwinLineEffect::ParticleColorSet(ParticleSystem& system, Color color) { Tint(system, color); }
 
 Color TwinLineEffect::ParticleColorConvert(Color color) {
   const Vec3 rgb(color.Channels());

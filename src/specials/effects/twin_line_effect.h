@@ -19,6 +19,8 @@ class TwinLineEffect final : public BeamEffect {
 
   /// A paler colour of the same hue. White counts as red.
   static Color ParticleColorConvert(Color color);
+  /// The trail still fades as its template says.
+  static void ParticleColorSet(ParticleSystem& system, Color color);
 
   // The parts of a grander combination, which no ability uses.
 

@@ -12,6 +12,10 @@ void GhostItem::Describe(Fields& f) {
 
 void GhostItem::Init(Board* board, ItemType type, ColorType color, int val, bool /*copy*/) {
   Item::Init(board, type, color, val, false);
+  InitSprite();
+}
+
+void GhostItem::InitSprite() {
   Item::SetSprite(kWaiting);
   StartIdling(List_IdleAnimSprite);
 }

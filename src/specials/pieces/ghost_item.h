@@ -13,6 +13,7 @@ class GhostItem final : public AnimatedItem {
   bool CheckCombine(ItemType /*combinetype*/) const override { return true; }
   void CombineBrust(ItemType combinetype, Action complete) override;
 
+  void InitSprite();
   void SetBrustSprite();
   void Animation_play() { Animate(List_PlayAnimSprite, true); }
 

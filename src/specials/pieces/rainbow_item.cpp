@@ -40,10 +40,11 @@ void RainbowItem::Init(Board* board, ItemType type, ColorType color, int val, bo
 void RainbowItem::Brust(Action complete) {
   Board* cell = m_Board;
   cell->m_DropAnim = true;
-  AbilityManager::Instance->Ability_Rainbow(cell, WithAura([cell, complete = std::move(complete)] {
-                                              complete();
-                                              cell->m_DropAnim = false;
-                                            }));
+  const Action release = [cell, complete = std::move(complete)] {
+    complete();
+    cell->m_DropAnim = false;
+  };
+  AbilityManager::Instance->Ability_Rainbow(cell, WithAura(release));
 }
 
 bool RainbowItem::CheckCombine(ItemType combinetype) const {
