@@ -16,6 +16,18 @@ using testing::UnorderedElementsAre;
 
 using AbilityTest = SpecialsTest;
 
+/// For the pairs that choose cells at random: where the two pieces stand, and which is pressed first.
+struct Swapped {
+  Point left, right;
+  bool leftFirst;
+
+  Point from() const { return leftFirst ? left : right; }
+  Point to() const { return leftFirst ? right : left; }
+};
+
+constexpr Swapped kMiddleAndEdge[] = {
+    {{3, 4}, {4, 4}, true}, {{3, 4}, {4, 4}, false}, {{3, 8}, {4, 8}, true}, {{3, 8}, {4, 8}, false}};
+
 TEST_F(AbilityTest, AShotEndsAtASpiralOrACandyTree) {
   PlayStill({{{4, 4}, "p-"}, {{2, 4}, "S"}, {{6, 4}, "tree5"}});
   Hit({4, 4});
@@ -109,10 +121,10 @@ TEST_F(AbilityTest, ARainbowTurnsAColourIntoItsPartnersKindAndFiresThem) {
                                                                  {"p*", {Bomb}},
                                                                  {"pf", {Butterfly}}};
   for (const auto& [partner, kinds] : kRows) {
-    for (const bool rainbowFirst : {true, false}) {
+    for (const Swapped& pair : kMiddleAndEdge) {
       SCOPED_TRACE(partner);
-      PlayStill({{{3, 4}, "@"}, {{4, 4}, partner}, {{0, 1}, "p"}, {{8, 7}, "p"}, {{2, 8}, "pK"}});
-      rainbowFirst ? Swap({3, 4}, {4, 4}) : Swap({4, 4}, {3, 4});
+      PlayStill({{pair.left, "@"}, {pair.right, partner}, {{0, 1}, "p"}, {{8, 7}, "p"}, {{2, 8}, "pK"}});
+      Swap(pair.from(), pair.to());
       WaitForBurst();
       ASSERT_TRUE(RunUntil([] { return !match().SpecialEffect; }));
       EXPECT_THAT(kinds, Contains(Cell({0, 1}).m_Item->m_ItemType));
@@ -145,14 +157,14 @@ TEST(Conversion, GroupsRoundHalfToEven) {
 }
 
 TEST_F(AbilityTest, AGhostFiresItsPartnerAndThenThreeBombs) {
-  for (const bool ghostFirst : {true, false}) {
-    PlayStill({{{3, 4}, "G"}, {{4, 4}, "p|"}});
-    ghostFirst ? Swap({3, 4}, {4, 4}) : Swap({4, 4}, {3, 4});
+  for (const Swapped& pair : kMiddleAndEdge) {
+    PlayStill({{pair.left, "G"}, {pair.right, "p|"}});
+    Swap(pair.from(), pair.to());
     WaitForBurst();
     RunFor(0.6);
     EXPECT_FALSE(Cell({4, 0}).m_Item);
     EXPECT_EQ(Count(ItemType::Bomb), 3);
-    EXPECT_THAT(WatchBursts(), Contains(Pair(39, 84 - 36)));
+    EXPECT_THAT(WatchBursts(), Contains(Pair(IndexOf(pair.left), 84 - 36)));
     EXPECT_EQ(Count(ItemType::Bomb), 0);
   }
 }
@@ -178,10 +190,13 @@ TEST_F(AbilityTest, AFoodSlidesBackFromAGhost) {
 }
 
 TEST_F(AbilityTest, TwoButterfliesMakeThreeThatLandApart) {
-  PlayStill(
-      {{{3, 4}, "pf"}, {{4, 4}, "of"}, {{0, 0}, "p+wafer2"}, {{8, 0}, "p+wafer2"}, {{0, 8}, "p+wafer2"}});
-  Swap({3, 4}, {4, 4});
-  EXPECT_THAT(WatchBursts(), ElementsAre(Pair(0, 60), Pair(8, 60), Pair(39, 0), Pair(40, 0), Pair(72, 60)));
+  const std::string wafer = "p+wafer2";
+  for (const Swapped& pair : kMiddleAndEdge) {
+    PlayStill({{pair.left, "pf"}, {pair.right, "of"}, {{0, 0}, wafer}, {{8, 0}, wafer}, {{0, 8}, wafer}});
+    Swap(pair.from(), pair.to());
+    EXPECT_THAT(WatchBursts(), UnorderedElementsAre(Pair(IndexOf(pair.left), 0), Pair(IndexOf(pair.right), 0),
+                                                    Pair(0, 60), Pair(8, 60), Pair(72, 60)));
+  }
 }
 
 TEST_F(AbilityTest, AButterflySeeksWhatHelpsMost) {

@@ -209,8 +209,9 @@ TEST_F(EffectTest, TheCharacterPlaysInFullAfterAnInterruptedRun) {
 
 TEST(Bezier, PassesThroughItsEndsAndBendsTowardsItsHandles) {
   EXPECT_EQ(Bezier::Bezier2(Vec3(0), Vec3(1, 2, 0), Vec3(2, 0, 0), 0.5f), Vec3(1, 1, 0));
-  const Bezier curve{{1, 0, 0}, {0, 4, 0}, {0, 4, 0}, {5, 0, 0}};
+  Bezier curve{{1, 0, 0}, {0, 4, 0}, {0, 4, 0}, {5, 0, 0}};
   EXPECT_EQ(curve.GetPointAtTime(0.5f), Vec3(3, 3, 0));
+  curve.p3.x = 7;
   EXPECT_EQ(curve.GetPointAtTime(1), curve.p3);
 }
 

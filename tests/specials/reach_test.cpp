@@ -40,14 +40,24 @@ Reach After(int frames, const Reach& reach) {
   return [=](int dx, int dy) { return std::min(frames + reach(dx, dy), kSpared); };
 }
 
+int FrameAt(const Reach& reach, Point middle, Point cell) {
+  return reach(std::abs(cell.x - middle.x), std::abs(cell.y - middle.y));
+}
+
 struct Case {
   std::string name;
   /// One piece that is hit, or two that are swapped.
   std::vector<std::string> pieces;
   Reach reach;
-  /// The reach is measured from where a butterfly lands.
+  /// The reach is measured from the orange piece on the wafer, which draws a butterfly or a rainbow's spark.
   bool flies = false;
+  /// What a rainbow's partner hits from its own cell.
+  Reach partner = nullptr;
 };
+
+/// A conversion of one piece: the wind-up, the hop, a frame to see it land, and the show. The partner fires
+/// then, and the new piece three frames later.
+constexpr int kConverted = 12 + 10 + 1 + 42;
 
 const Case kCases[] = {
     {"Row", {"p-"}, Row},
@@ -72,9 +82,12 @@ const Case kCases[] = {
     {"ButterflyColumn", {"pf", "o|"}, After(60, Column), true},
     {"ButterflyCross", {"pf", "ox"}, After(60, Diagonals), true},
     {"ButterflyBomb", {"pf", "o*"}, After(60, Blast), true},
+    {"RainbowOrdinary", {"@", "o"}, After(90, Self), true},
+    {"RainbowCross", {"@", "ox"}, After(kConverted + 3, Diagonals), true, After(kConverted, Diagonals)},
+    {"RainbowBomb", {"@", "o*"}, After(kConverted + 3, Blast), true, After(kConverted, Blast)},
 };
 
-/// The ability's middle, the cell that is pressed first, and the wafer that draws a butterfly.
+/// The ability's middle, the cell that is pressed first, and the wafer.
 struct Site {
   Point middle, first, wafer;
 };
@@ -124,9 +137,12 @@ TEST_P(ReachTest, HitsItsCellsInTheirFrames) {
       const std::map<int, int> bursts = WatchBursts();
 
       const Point middle = GetParam().flies ? site.wafer : site.middle;
+      const Point partner = pieces[0] == "@" ? site.first : site.middle;
       const auto expected = [&](Point cell) {
         if (std::ranges::count(fired, cell)) return 0;
-        return GetParam().reach(std::abs(cell.x - middle.x), std::abs(cell.y - middle.y));
+        const int frame = FrameAt(GetParam().reach, middle, cell);
+        if (!GetParam().partner || cell == middle) return frame;
+        return std::min(frame, FrameAt(GetParam().partner, partner, cell));
       };
       const auto seen = [&](Point cell) {
         return bursts.contains(IndexOf(cell)) ? bursts.at(IndexOf(cell)) : kSpared;
