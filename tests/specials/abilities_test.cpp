@@ -1,6 +1,8 @@
 #include "board/blockers/cake_panel.h"
 #include "engine/draw/sprite.h"
 #include "specials/abilities/rainbow_conversion.h"
+#include "specials/effects/effect_manager.h"
+#include "specials/effects/twin_line_effect.h"
 #include "specials/specials_fixture.h"
 
 namespace velmorra {
@@ -144,6 +146,18 @@ TEST_F(AbilityTest, TheConversionInPlaceFiresItsPiecesToo) {
   Item::Swap_B = Cell({4, 4}).m_Item;
   abilities().StartRoutine(abilities().Co_Ability_RainBowChangeItem_Food(&Cell({3, 4}), ItemType::Bomb));
   EXPECT_THAT(WatchBursts(), ElementsAre(Key(0), Key(1), Key(2), Key(9), Key(10), Key(18)));
+}
+
+TEST_F(AbilityTest, TheGranderBurstTurnsAsItGrows) {
+  PlayStill({});
+  TwinLineEffect& effect = EffectManager::Instance->GetTwinLineEffect();
+  effect.CombineBrust_Sprite({}, ColorType::RED, true);
+  const Node& burst = effect.Child("LineBig_Sprite");
+  RunFor(0.9);
+  EXPECT_EQ(burst.localRotation, 45 + 180);
+  EXPECT_EQ(burst.localScale.x, 1);
+  RunFor(0.2);
+  EXPECT_FALSE(burst.IsActive());
 }
 
 TEST(Conversion, GroupsRoundHalfToEven) {
