@@ -15,6 +15,13 @@ void Clear(const Entry*& layer, Sprite* image) {
   image->node().Hide();
 }
 
+/// A file may put an empty creator on a tile. The cell has one layer for the two, and keeps the tile for as
+/// long as it keeps the creator.
+bool IsCreatorOnTile(const std::vector<PanelData>& stored, const PanelComp* ground) {
+  return ground && ground->m_PanelType == PanelType::Creator_Empty && stored.size() > 1 &&
+         stored[0].paneltype == PanelType::Default_Full && stored[1].paneltype == PanelType::Creator_Empty;
+}
+
 }  // namespace
 
 void EBoard::Describe(Fields& f) {
@@ -57,7 +64,7 @@ void EBoard::SaveCopyData() {
   CCS->DropDirs[INDEX] = Drop_EBoard->DropComps();
 
   std::vector<PanelData>& listinfo = CCS->panels[INDEX].listinfo;
-  listinfo.clear();
+  listinfo.resize(IsCreatorOnTile(listinfo, m_DpanelComp) ? 1 : 0);
   for (const PanelComp* layer : Layers()) {
     PanelData& data = listinfo.emplace_back();
     data.paneltype = layer->m_PanelType;

@@ -45,7 +45,7 @@ TEST_F(BeltsAndWarpsTest, ADraggedLineAndLoopSaveRightAndCarryPieces) {
                     _ _ _ _ _ _ _
                     o b _ _ r g b
                     _ y _ _ o p y)"));
-  Pick("ConveyerBelt-1");
+  Pick("ConveyerBelt--1");
   Stroke({36, 37, 46});
   Stroke({41, 42, 51, 50, 49, 40});
 
@@ -68,7 +68,7 @@ TEST_F(BeltsAndWarpsTest, ADraggedLineAndLoopSaveRightAndCarryPieces) {
 
 TEST_F(BeltsAndWarpsTest, TheWheelTurnsOpenEndsUntilTheyClose) {
   Open(DrawStage("? ?\n? ?"));
-  Pick("ConveyerBelt-1");
+  Pick("ConveyerBelt--1");
   Stroke({0, 1, 10, 9});
   Wheel(1, 1);
   EXPECT_EQ(Belt(Edited(), 1), "Mid Left Bottom 0");
@@ -86,7 +86,7 @@ TEST_F(BeltsAndWarpsTest, ALoopClosesNeitherOnOpeningNorWithAnErasedEnd) {
   Open(DrawStage("?+beltERR ?+beltSLL"));
   EXPECT_THAT(Belt(Save(), 0), testing::StartsWith("End"));
 
-  Pick("ConveyerBelt-1");
+  Pick("ConveyerBelt--1");
   Stroke({0}, PointerButton::Right);
   Wheel(1, 1);
   Wheel(1, -1);
@@ -98,9 +98,9 @@ TEST_F(BeltsAndWarpsTest, AWarpPairSavesItsNumberAndPassesPieces) {
   Open(DrawStage(R"(r r g _ _ o
                     b y r _ _ _
                     p p y p _ _)"));
-  Pick("Warp_In-1");
+  Pick("Warp_In--1");
   Stroke({5});
-  Pick("Warp_Out-1");
+  Pick("Warp_Out--1");
   Stroke({0});
   Wheel(0, 1);
   HoldControl(true);
@@ -110,8 +110,8 @@ TEST_F(BeltsAndWarpsTest, AWarpPairSavesItsNumberAndPassesPieces) {
   HoldControl(false);
 
   const Stage saved = Save();
-  EXPECT_EQ(saved.panels[0].listinfo.back(), (PanelData{PanelType::Warp_Out, 1, 2}));
-  EXPECT_EQ(saved.panels[5].listinfo.back(), (PanelData{PanelType::Warp_In, 1, 2}));
+  EXPECT_EQ(saved.panels[0].listinfo.back(), (PanelData{PanelType::Warp_Out, -1, 2}));
+  EXPECT_EQ(saved.panels[5].listinfo.back(), (PanelData{PanelType::Warp_In, -1, 2}));
   PlayOneMove();
   EXPECT_EQ(Colors({0, 5}), "ON");
 }

@@ -1,6 +1,8 @@
 #include "core/game_manager.h"
 #include "core/save/security_prefs.h"
 #include "editor/developer/cheat_stage.h"
+#include "editor/developer/hud_fps.h"
+#include "editor/developer/probes.h"
 #include "game/stage/stage_flow_fixture.h"
 #include "support/game/map_fixture.h"
 
@@ -53,6 +55,17 @@ TEST_F(DeveloperPanelTest, TheCodeOpensItAndTheResetLasts) {
   EXPECT_EQ(data.GetBestStarCount(1), 0);
   EXPECT_EQ(data.SSD_GetData(600), SSD{.TotalPlayCnt = 7});
   EXPECT_TRUE(data.CashItemCover[1]);
+}
+
+TEST_F(DeveloperPanelTest, TheProbesLogWhatTheyFind) {
+  StartOnMap(3);
+  driver.engine().root().AddChild("Unlabelled").Add<HUDFPS>();
+  Play("wait 1");
+  EXPECT_THAT(logLines, Contains(HasSubstr("needs a GUIText component")).Times(1));
+
+  TestScript::LoopCnt = 2500;
+  TestScript::ShowTestLog();
+  EXPECT_THAT(logLines.back(), testing::EndsWith("roof count per once : 0.25"));
 }
 
 TEST_F(DeveloperSwitchesTest, ShowTheFrameRateAndTheMovesLeft) {

@@ -56,6 +56,38 @@ TEST_F(EditorTest, OpeningAndSavingChangesNothing) {
   for (const Label* label : LabelsOnScreen()) EXPECT_EQ(label->Flaw(), "") << label->Text();
 }
 
+/// Without gravity, a stage's arrows and spawn rows are not read.
+Stage AsPlayed(Stage stage) {
+  if (stage.isUseGravity) return stage;
+  stage.CreateGravity();
+  stage.defaultSpawnLineY = stage.foodSpawnLineY = stage.SpiralSpawnLineY = stage.DonutSpawnLineY =
+      stage.TimeBombSpawnLineY = stage.MysterySpawnLineY = stage.ChameleonSpawnLineY =
+          stage.KeySpawnLineY = {};
+  return stage;
+}
+
+TEST_F(EditorTest, EveryShippedStageSurvivesSavingAndTheRewritingOfItsCells) {
+  Launch();
+  EditorManager& editor = *EditorManager::Instance;
+  const auto saved = [&] {
+    EXPECT_TRUE(editor.SaveStage());
+    return AsPlayed(DataManager::LoadStage(editor.m_Stage).value());
+  };
+  for (editor.m_Stage = 1; editor.m_Stage <= 300; ++editor.m_Stage) {
+    SCOPED_TRACE(editor.m_Stage);
+    const Stage shipped = AsPlayed(DataManager::LoadStage(editor.m_Stage).value());
+    editor.LoadStage();
+    EXPECT_TRUE(saved() == shipped);
+
+    for (EBoard* cell : editor.m_ListEBoard) cell->SaveCopyData();
+    const Stage rewritten = saved();
+    for (int i = 0; i < MatchDefine::MaxCell; ++i) EXPECT_EQ(Cell(rewritten, i), Cell(shipped, i)) << i;
+    EXPECT_TRUE(rewritten.panels == shipped.panels);
+    EXPECT_EQ(rewritten.DropDirs, shipped.DropDirs);
+  }
+  EXPECT_EQ(editor.node().Find("Unlisted"), nullptr) << "the palette lacks a strength or a colour";
+}
+
 TEST_F(EditorTest, EditingOneCellKeepsTheRest) {
   Stage stage = EveryFeature();
   Open(stage);

@@ -20,18 +20,18 @@ TEST_F(EditorTest, LayersStayConsistent) {
     std::string_view cell;
   };
   const Case kCases[] = {
-      {{"FoodArrive-1", "Ice_Cage-2", "Wafer_floor-3", "Key-BLUE"},
-       "Default_Full--1 Wafer_floor-3 Ice_Cage-2 FoodArrive-1 Key-BLUE"},
+      {{"FoodArrive--1", "Ice_Cage-2", "Wafer_floor-3", "Key-BLUE"},
+       "Default_Full--1 Wafer_floor-3 Ice_Cage-2 FoodArrive--1 Key-BLUE"},
       {{"Default_Empty--1", "Fixed_Block-1"}, "Default_Full--1 Fixed_Block-1 None-None"},
       {{"Fixed_Block-1", "Jam-1", "Donut-None"}, "Default_Full--1 Fixed_Block-1 None-None"},
       {{"Jam-1", "Bread_Block-4"}, "Default_Full--1 Jam-1 Bread_Block-4 None-None"},
       {{"Jam-1", "Bread_Block-4", "!Ring-2"}, "Default_Full--1 Jam-1 Normal-Rnd"},
       {{"Wafer_floor-1", "MagicColor-1"}, "Default_Full--1 MagicColor-1 Normal-Rnd"},
-      {{"Jam-1", "Ice_Cage-1", "Warp_In-1", "Cake_B-3"}, "Default_Full--1 Jam-1 Cake_B-3 None-None"},
+      {{"Jam-1", "Ice_Cage-1", "Warp_In--1", "Cake_B-3"}, "Default_Full--1 Jam-1 Cake_B-3 None-None"},
       {{"Jam-1", "Ice_Cage-1", "JewelTree_D-1"}, "Default_Full--1 JewelTree_D-1 None-None"},
-      {{"Cracker-7", "Warp_In-1", "Creator_Key-1"}, "Default_Full--1 Creator_Key-1 None-None"},
-      {{"Jam-1", "Creator_Empty--1"}, "Creator_Empty--1 None-None"},
-      {{"Creator_Empty--1", "!Creator_Empty--1"}, "Default_Full--1 Normal-Rnd"},
+      {{"Cracker-7", "Warp_In--1", "Creator_Key-1"}, "Default_Full--1 Creator_Key-1 None-None"},
+      {{"Jam-1", "Creator_Empty-1"}, "Creator_Empty-1 None-None"},
+      {{"Creator_Empty-1", "!Creator_Empty-1"}, "Default_Full--1 Normal-Rnd"},
       {{"Jam-1", "Default_Default--1"}, "Default_Default--1 None-None"},
       {{"Jam-1", "!Default_Full--1"}, "Default_Empty--1 None-None"},
       {{"Default_Empty--1", "!Default_Empty--1"}, "Default_Full--1 Normal-Rnd"},
@@ -114,11 +114,12 @@ TEST_F(EditorTest, ThePaletteOffersEveryKindWithinReach) {
     }
   }
   for (const PanelType type : ValuesOf<PanelType>()) {
-    const bool ground = type >= PanelType::Creator_Empty;
+    const bool neverHit =
+        type >= PanelType::Default_Full || type <= PanelType::Warp_In || type == PanelType::ConveyerBelt;
     const auto looks = std::ssize(PanelManager::Instance->GetPanelInfo(type)->List_Sprite);
-    const auto strongest = ground || type == PanelType::ConveyerBelt ? 1 : std::max<ptrdiff_t>(looks, 1);
+    const auto strongest = neverHit ? 1 : std::max<ptrdiff_t>(looks, 1);
     for (int defence = 1; defence <= strongest; ++defence) {
-      EXPECT_TRUE(CompManager::GetPanelComp(type, ground ? -1 : defence, 0))
+      EXPECT_TRUE(CompManager::GetPanelComp(type, neverHit ? -1 : defence, 0))
           << NameOf(type) << ' ' << defence;
     }
   }
