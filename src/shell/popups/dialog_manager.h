@@ -40,9 +40,11 @@ class DialogManager final : public Component {
 
   static void SetActive(Node* object, bool active);
   void BackgroundSetting();
+  /// A hidden copy of a template under the popups' root; null when there is no such template.
+  Node* Load(std::string_view path);
 
-  /// Grants the pending daily gift, and says whether there was one. It lives here so that the delayed second
-  /// reward outlasts the popup.
+  /// Grants the pending daily gift, and says whether there was one. It lives here so that the second reward
+  /// is shown even if the popup has closed by then.
   bool GetDailyGift(bool isAdReward);
   /// The booster slot that a picture stands for, or -1.
   static int GetItemIdxFromGameData(std::string_view itemName);
@@ -51,10 +53,8 @@ class DialogManager final : public Component {
   void OnCreate() override { Instance = this; }
   void OnUpdate() override;
   void OnPause(bool paused) override;
-  void OnQuit() override { RunOnce(second_daily_reward_); }
 
   BaseDialog* OpenDialog(DialogIds id);
-  Node* Load(std::string_view path);
   void PutOnTop(BackBaseDialog& dialog);
   void Unstack(const BaseDialog& dialog);
   void OnBackKey();
@@ -66,7 +66,6 @@ class DialogManager final : public Component {
   std::vector<Ref<BackBaseDialog>> m_backDialogList;
   std::map<DialogIds, Ref<BaseDialog>> m_dialogList;
   bool isPause = false;
-  Action second_daily_reward_;
 };
 
 }  // namespace velmorra

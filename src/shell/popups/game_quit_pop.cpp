@@ -22,6 +22,7 @@ void GameQuitPop::OnInit() {
   if (Progress().AdsFreeChk) return;
   AdMob_Manager::Instance->AdMob_Banner_Hide();
   AdMob_Manager::Instance->AdMob_Medium_Show();
+  shows_ad_ = true;
 }
 
 void GameQuitPop::GameQuit() {
@@ -32,7 +33,17 @@ void GameQuitPop::GameQuit() {
 
 void GameQuitPop::KeepPlay() {
   Close();
-  if (Progress().AdsFreeChk) return;
+  TakeDownAd();
+}
+
+// A stage that starts closes every popup: a new player's first one does so unasked, when loading ends.
+void GameQuitPop::OnHidden() {
+  BackBaseDialog::OnHidden();
+  TakeDownAd();
+}
+
+void GameQuitPop::TakeDownAd() {
+  if (!std::exchange(shows_ad_, false)) return;
   AdMob_Manager::Instance->AdMob_Medium_Hide();
   if (GameManager::EqualCurrentGameState(GAMESTATE::ThreeMatch)) AdMob_Manager::Instance->AdMob_Banner_Show();
 }

@@ -15,6 +15,10 @@ class GameQuitPop final : public BackBaseDialog {
 
  private:
   void OnCreate() override;
+  void OnHidden() override;
+  void TakeDownAd();
+
+  bool shows_ad_ = false;
 };
 
 }  // namespace velmorra

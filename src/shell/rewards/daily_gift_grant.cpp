@@ -11,13 +11,16 @@ namespace {
 
 constexpr float kSecondRewardDelay = 0.6f;
 
-/// The map's animations take the input lock and release it, so a reward without one never holds it.
-void Grant(int type, const std::string& name, int amount) {
-  if (type == DailyGiftPop::kGold) return WorldMapUI::instance->GoldSetting(amount);
+void Credit(int type, std::string_view name, int amount) {
+  if (type == DailyGiftPop::kGold) Progress().AddGold(amount);
   const int slot = DialogManager::GetItemIdxFromGameData(name);
-  if (type != DailyGiftPop::kBooster || slot < 0) return;
-  Progress().AddItem(slot, amount);
-  WorldMapUI::instance->ShowAddItemAnimation(name);
+  if (type == DailyGiftPop::kBooster && slot >= 0) Progress().AddItem(slot, amount);
+}
+
+/// The map's animations take the input lock and release it, so a reward without one never holds it.
+void Celebrate(int type, std::string_view name, int amount) {
+  if (type == DailyGiftPop::kGold) WorldMapUI::instance->ShowGoldGain(amount);
+  if (type == DailyGiftPop::kBooster) WorldMapUI::instance->ShowAddItemAnimation(name);
 }
 
 }  // namespace
@@ -34,16 +37,18 @@ bool DialogManager::GetDailyGift(bool isAdReward) {
   if (!popup || !std::exchange(GameManager::Instance->isNewDailyGift, false)) return false;
   const DailyGift& gift = Tables().m_DailyGifts.at(popup->NewGiftIdx);
   const int rate = isAdReward ? 2 : 1;
-  Grant(gift.type1, gift.name1, gift.reward1 * rate);
+  // Both rewards are stored in the frame of the claim, so no ending of the game comes between them.
+  Credit(gift.type1, gift.name1, gift.reward1 * rate);
+  Credit(gift.type2, gift.name2, gift.reward2 * rate);
+  Celebrate(gift.type1, gift.name1, gift.reward1 * rate);
   if (gift.type2 > DailyGiftPop::kNothing) StartRoutine(GetNextDailyGiftRoutine(gift, rate));
   return true;
 }
 
 Routine DialogManager::GetNextDailyGiftRoutine(DailyGift gift, int rewardRate) {
-  // Held in a hook, so that quitting meanwhile still pays it.
-  second_daily_reward_ = [gift, rewardRate] { Grant(gift.type2, gift.name2, gift.reward2 * rewardRate); };
   co_await Seconds(kSecondRewardDelay);
-  RunOnce(second_daily_reward_);
+  if (gift.type2 == DailyGiftPop::kBooster && GetItemIdxFromGameData(gift.name2) < 0) co_return;
+  Celebrate(gift.type2, gift.name2, gift.reward2 * rewardRate);
 }
 
 }  // namespace velmorra

@@ -77,12 +77,23 @@ TEST_F(DailyGiftTest, DecliningAnotherOfferDoesNotClaimTheGift) {
   EXPECT_TRUE(GameManager::Instance->isNewDailyGift);
 }
 
-TEST_F(DailyGiftTest, QuittingBeforeTheSecondRewardStillPaysIt) {
+TEST_F(DailyGiftTest, AKillBeforeTheSecondRewardShowsLosesNothing) {
   Progress().DailyGiftTimes.assign(6, DateTime::Of({2026, 1, 1}));
   TakeSingle();
-  EXPECT_THAT(Boosters(), ElementsAre(2, 2, 2));
-  Reopen();
+  driver.Kill();
+  driver.Launch();
+  Play("boot\nwait 3\nexpect labels lacks !\nexpect gold == 1300");
   EXPECT_THAT(Boosters(), ElementsAre(4, 2, 2));
+}
+
+TEST_F(DailyGiftTest, TheSecondRewardShowsAMomentAfterTheFirst) {
+  Progress().DailyGiftTimes.assign(6, DateTime::Of({2026, 1, 1}));
+  TakeSingle();
+  const Node& gain = Engine::Get().root().Child("ItemGain");
+  Play("wait 0.4");
+  EXPECT_FALSE(gain.IsShown());
+  Play("wait 0.3");
+  EXPECT_TRUE(gain.IsShown());
 }
 
 }  // namespace

@@ -121,6 +121,15 @@ TEST_F(ShopTest, RemovingTheAdsLasts) {
   EXPECT_FALSE(RectangleAdShows());
 }
 
+TEST_F(ShopTest, TheQuitPopupTakesItsAdAlongHoweverItCloses) {
+  StartOnMap(5);
+  Play("back\nwait 0.5");
+  ASSERT_TRUE(RectangleAdShows());
+  GameManager::Instance->EnterStage(1);
+  Play("wait 1");
+  EXPECT_FALSE(RectangleAdShows());
+}
+
 TEST_F(ShopTest, TheAdFreePopupRemovesThemToo) {
   StartOnMap(5);
   DialogManager::Instance->Open(DialogIds::AdFreePopup);
