@@ -113,6 +113,12 @@ TEST_F(OptionsTest, LinksAreEscaped) {
                   "&caption=f%2Bg&description=&picture=%26&redirect_uri=%C3%A9"));
 }
 
+TEST_F(OptionsTest, TheLinkToMyDataIsFetchedAndThenOpened) {
+  OpenOptions();
+  Play("tap OptionPopup/MyData\nwait 2");
+  EXPECT_THAT(List("links"), ElementsAre("https://example.org/velmorra/privacy"));
+}
+
 TEST_F(OptionsTest, RatingAndSharingAreRemembered) {
   DialogManager::Instance->Open(DialogIds::RatePopup);
   Play("wait 0.5\ntap RatePopup/Rate\nwait 0.5");

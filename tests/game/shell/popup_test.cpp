@@ -1,5 +1,6 @@
 #include "engine/data/resources.h"
 #include "engine/draw/layer.h"
+#include "engine/draw/sprite.h"
 #include "engine/ui/label.h"
 #include "engine/ui/survey.h"
 #include "shell/map/world_map_ui.h"
@@ -102,6 +103,24 @@ TEST_F(PopupTest, ButtonTextsHoldForOneOpening) {
     OfferVideoReward(0, "item_01", nullptr);
     Play("wait 0.5");
     EXPECT_THAT(Labels(), testing::IsSupersetOf(Texts{Localized(ok), Localized(cancel), "+0"}));
+  }
+}
+
+TEST_F(PopupTest, APrizeIsFoundInEitherAtlasWhicheverCameBefore) {
+  for (const auto& [name, width] :
+       {std::pair{"item_01", 170}, {"gold_03", 115}, {"no_such", 0}, {"item_02", 115}}) {
+    OfferVideoReward(1, name, nullptr);
+    EXPECT_EQ(Dialogs().GetDialog(DialogIds::TwoButtonPopup)->Child<Sprite>("Image").Size().x, width) << name;
+  }
+}
+
+TEST_F(PopupTest, TheAdFreePopupEndsOnlyAStageThatWasGivenUp) {
+  Play("start " + *Resources::Locate("Data/Stage/1"));
+  for (const bool givenUp : {false, true}) {
+    GameManager::Instance->playquitchk = givenUp;
+    Dialogs().Open(DialogIds::AdFreePopup);
+    Play("wait 0.5\nback\nwait 0.5");
+    EXPECT_EQ(Text("screen"), givenUp ? "WorldMap" : "ThreeMatch");
   }
 }
 

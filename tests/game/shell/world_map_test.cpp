@@ -1,6 +1,8 @@
 #include <fmt/core.h>
 
 #include "core/save/security_prefs.h"
+#include "desktop/stand_ins/analytics_file.h"
+#include "desktop/stand_ins/player_file.h"
 #include "engine/input/input.h"
 #include "shell/map/gold_box.h"
 #include "shell/map/stage_item.h"
@@ -109,6 +111,17 @@ TEST_F(WorldMapTest, EachBoxShowsItsOwnPictureAndPaysOnce) {
   EXPECT_EQ(Gold(), kStartingGold + 2 * kBoxGold);
 }
 
+TEST_F(WorldMapTest, ABoxThatOpensUnderTheGardenTutorialCanStillBeTaken) {
+  StartOnMap(9, [] { SecurityPrefs::SetBool("IsGardenTutorialDone", false); });
+  Clear(10, 1);
+  GameManager::Instance->SetAndSaveAlreadyReachedWorldMap();
+  EnterMap();
+  Play("wait 3\ntap SpecialGiftPopup/OK\nwait 2\nexpect gold == 1100");
+  ASSERT_TRUE(shellPorts.tutorial->IsTutorial());
+  Play("back\nwait 1\nexpect buttons has WorldMap/Stage11");
+  EXPECT_FALSE(IsInputLocked());
+}
+
 TEST_F(WorldMapTest, TheNextButtonSettlesEverythingAtOnce) {
   StartOnMap(9);
   Clear(10, 2);
@@ -207,6 +220,17 @@ TEST_F(WorldMapTest, HidingTheMapEndsItsGainsAndFreesTheInput) {
     }
   }
   Play("expect labels has 11,000");
+}
+
+TEST_F(WorldMapTest, OnlyTheFirstOpeningOnTheDayAfterAGardenVisitReportsIt) {
+  StartOnMap(5, [] { SecurityPrefs::SetString("GardenCloseTime", LocalNow().ToSlashed()); });
+  for (const auto& [daysLater, reported] : {std::pair{0, false}, {1, true}, {0, false}, {1, false}}) {
+    WritePlayerFile(AnalyticsFile::kName, "");
+    driver.MoveClock(daysLater * 86'400);
+    Reopen();
+    EXPECT_EQ(ReadPlayerFile(AnalyticsFile::kName).value().find("g_first_open") != std::string::npos,
+              reported);
+  }
 }
 
 TEST_F(WorldMapTest, TheMissionEndsWithItsDayAndThePackageTakesItsPlace) {
