@@ -8,8 +8,6 @@ namespace {
 constexpr std::array<bool, 3> kGroupings[] = {
     {true, true, true}, {true, false, true}, {false, true, true}, {true, true, false}};
 constexpr float kStep = 0.2f;
-/// 700 units in all.
-constexpr int kDriftFrames = 3500;
 constexpr float kLeftwardHeadStart = 300;
 constexpr int kLowest = 200;
 constexpr int kHighest = 300;
@@ -25,12 +23,11 @@ void Cloud::OnCreate() {
   movegab = dir == 1 ? kStep : -kStep;
   node().localPosition += Vec3(dir == 1 ? 0 : kLeftwardHeadStart, random.Range(kLowest, kHighest), 0);
   startpos = node().localPosition;
-  frames_left_ = kDriftFrames;
 }
 
 void Cloud::OnUpdate() {
-  if (frames_left_ == 0) return;
-  --frames_left_;
+  if (nowpos >= despos) return;
+  nowpos += kStep;
   node().localPosition.x += movegab;
 }
 

@@ -18,8 +18,10 @@ class Cloud final : public Component {
   void OnCreate() override;
   void OnUpdate() override;
 
+  /// How far it has drifted, and how far it will.
+  double nowpos = 0;
+  double despos = 700;
   float movegab = 0;
-  int frames_left_ = 0;
 };
 
 }  // namespace velmorra

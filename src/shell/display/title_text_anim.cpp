@@ -41,10 +41,10 @@ void TitleTextAnim::OnShown() {
 }
 
 void spriteAlpha::OnStart() {
-  TweenAlpha& tween = node().Require<TweenAlpha>();
-  tween.from = -1;
-  tween.to = 1;
-  tween.duration = 0.2f;
+  TweenAlpha& ta = node().Require<TweenAlpha>();
+  ta.from = -1;
+  ta.to = 1;
+  ta.duration = 0.2f;
 }
 
 }  // namespace velmorra

@@ -5,8 +5,12 @@
 
 namespace velmorra {
 
+Mesh* UIMask::ThisMeshFilter() const { return node().Get<Mesh>(); }
+
+Collider* UIMask::ThisBoxCollider() const { return node().Get<Collider>(); }
+
 void UIMask::Build() {
-  if (auto* mesh = node().Get<Mesh>()) FillMesh(*mesh);
+  if (Mesh* mesh = ThisMeshFilter()) FillMesh(*mesh);
   if (auto* mask = node().Get<Mask>()) {
     mask->size = size;
     mask->pivot = Vec2(0);
@@ -25,7 +29,7 @@ Mesh& UIMask::FillMesh(Mesh& mesh) const {
 }
 
 void UIMask::BuildCollider() {
-  auto* box = node().Get<Collider>();
+  Collider* box = ThisBoxCollider();
   if (!box && createBoxCollider) box = &node().Add<Collider>();
   if (!box) return;
   box->SetEnabled(createBoxCollider);

@@ -4,6 +4,7 @@
 
 namespace velmorra {
 
+class Collider;
 class Mesh;
 
 /// A rectangle that runs right and up from its object's origin. It shapes the `Mask` (a hole in the dim
@@ -18,6 +19,10 @@ class UIMask final : public Component {
   /// How far in front of its object the rectangle lies.
   float depth = 1;
   bool createBoxCollider = true;
+
+  /// Null when the object has none.
+  Mesh* ThisMeshFilter() const;
+  Collider* ThisBoxCollider() const;
 
   /// Runs at creation; run it again after changing a field.
   void Build();

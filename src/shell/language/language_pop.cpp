@@ -8,29 +8,32 @@
 namespace velmorra {
 namespace {
 
-using Language = TableDataManager::Language;
+using enum LanguagePop::Language;
 
 /// Each has a button of its own name in the template.
-constexpr Language kOffered[] = {Language::KO,    Language::EN, Language::JA, Language::ZH_TW,
-                                 Language::ZH_CN, Language::RU, Language::DE, Language::FR};
+constexpr std::pair<LanguagePop::Language, void (LanguagePop::*)()> kOffered[] = {
+    {KO, &LanguagePop::ko_Click},       {EN, &LanguagePop::en_Click},       {JA, &LanguagePop::ja_Click},
+    {ZH_TW, &LanguagePop::ch_tw_Click}, {ZH_CN, &LanguagePop::ch_cn_Click}, {RU, &LanguagePop::ru_Click},
+    {DE, &LanguagePop::de_Click},       {FR, &LanguagePop::fr_Click},
+};
 
 }  // namespace
 
 void LanguagePop::OnCreate() {
   OnClick(*this, "Close", [this] { BackButtonClick(); });
-  for (const Language language : kOffered) {
-    OnClick(*this, NameOf(language), [this, language] {
-      Tables().SetCurrentLanguage(language);
-      OnInit();
-      OnLanguageChanged();
-    });
+  for (const auto& [language, click] : kOffered) {
+    languagelist[language] = &OnClick(*this, NameOf(language), std::bind_front(click, this)).Child("Chosen");
   }
 }
 
+void LanguagePop::Choose(Language language) {
+  Tables().SetCurrentLanguage(language);
+  OnInit();
+  OnLanguageChanged();
+}
+
 void LanguagePop::OnInit() {
-  for (const Language language : kOffered) {
-    Child(NameOf(language)).Child("Chosen").SetActive(language == Tables().currentLanguage);
-  }
+  for (const auto& [language, mark] : languagelist) mark->SetActive(language == Tables().currentLanguage);
   Relocalize(node());
   WorldMapUI::instance->SetMoreGameButton();
 }

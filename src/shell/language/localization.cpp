@@ -42,12 +42,21 @@ void TextLocalization::Refresh() {
   if (Text && TextIndex >= 0 && !Tables().m_LocalizingData.empty()) Text->SetText(Localized(TextIndex));
 }
 
-void Relocalize(Node& root) {
-  for (Component* component : root.GetAllInChildren<Component>()) {
-    if (!component->IsLive()) continue;
-    if (auto* font = dynamic_cast<FontManager*>(component)) font->FontSetting();
-    if (auto* text = dynamic_cast<TextLocalization*>(component)) text->Refresh();
+void RefreshFonts(Node& root) {
+  for (FontManager* font : root.GetAllInChildren<FontManager>()) {
+    if (font->IsLive()) font->FontSetting();
   }
+}
+
+void RefreshTexts(Node& root) {
+  for (TextLocalization* text : root.GetAllInChildren<TextLocalization>()) {
+    if (text->IsLive()) text->Refresh();
+  }
+}
+
+void Relocalize(Node& root) {
+  RefreshFonts(root);
+  RefreshTexts(root);
 }
 
 }  // namespace velmorra

@@ -34,7 +34,10 @@ class TextLocalization final : public Component {
   void OnShown() override { Refresh(); }
 };
 
-/// Brings the fonts and table texts of all that shows on and below an object into the current language.
+// These bring the fonts, the table texts, or both, of all that shows on and below an object into the current
+// language.
+void RefreshFonts(Node& root);
+void RefreshTexts(Node& root);
 void Relocalize(Node& root);
 
 }  // namespace velmorra

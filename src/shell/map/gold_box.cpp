@@ -20,13 +20,14 @@ constexpr float kOpenedBoxSeconds = 1;
 void GoldBox::Describe(Fields& f) { f("OpenGoldBox", opened_); }
 
 void GoldBox::OnCreate() {
-  node().Require<Animator>().On("ChangeGoldBox", [this] { ChangeGoldBox(); });
+  m_Animator = &node().Require<Animator>();
+  m_Animator->On("ChangeGoldBox", [this] { ChangeGoldBox(); });
 }
 
 void GoldBox::openAniSetting() {
   if (!IsLive()) return;
   opening_ = true;
-  node().Require<Animator>().SetBool("BOX_OPEN", true);
+  m_Animator->SetBool("BOX_OPEN", true);
   LockInput();
 }
 
@@ -58,11 +59,12 @@ void OpenGoldBox::OnHidden() {
 }
 
 void Special_Gift::OnCreate() {
+  gold_label = &Child<Label>("Amount");
   OnClick(*this, "OK", [this] { BackButtonClick(); });
 }
 
 void Special_Gift::GiftGodeSetting() {
-  Child<Label>("Amount").SetText(WithPlus(Gold));
+  gold_label->SetText(WithPlus(Gold));
   uncounted_ += StageItemManager::Instance->PayOpenedBox();
 }
 

@@ -4,6 +4,8 @@
 
 namespace velmorra {
 
+class Animator;
+class Label;
 class Template;
 
 /// The closed box on a stage's button.
@@ -21,6 +23,7 @@ class GoldBox final : public Component {
 
   /// Buttons are recycled, so each opening makes its own picture of the opened box.
   const Template* opened_ = nullptr;
+  Animator* m_Animator = nullptr;
   bool opening_ = false;
 };
 
@@ -44,6 +47,7 @@ class Special_Gift final : public BackBaseDialog {
   void OnHidden() override;
   void GiftGodeSetting();
 
+  Label* gold_label = nullptr;
   /// Credited, but not yet shown on the map's counter.
   int uncounted_ = 0;
 };

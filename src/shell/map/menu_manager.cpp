@@ -5,7 +5,6 @@
 #include "engine/ui/grid.h"
 #include "shell/language/localization.h"
 #include "shell/options/links.h"
-#include "shell/options/switches.h"
 #include "shell/popups/dialog_manager.h"
 #include "shell/shortcuts.h"
 
@@ -39,8 +38,6 @@ void MenuManager::OnCreate() {
   OnClick(*this, "MoreGames", [this] { moregameclick(); });
   OnClick(*this, "Garden", [this] { OpenGardenPopup(); });
 }
-
-void MenuManager::optionchk() { ShowSwitches(*this); }
 
 void MenuManager::moveToOption() {
   optionchk();
@@ -80,8 +77,13 @@ void MenuManager::OpenDailyGiftPop() {
 }
 
 void MenuManager::OpenGardenPopup() {
-  onOpenGardenButtonClicked(GardenTutorialTarget::GardenButton);
+  CallOpenGardenButtonClickEvent();
   shellPorts.garden->Open();
+}
+
+void MenuManager::AddOpenGardenButtonClickEvent(const void* owner,
+                                                std::function<void(GardenTutorialTarget)> handler) {
+  onOpenGardenButtonClicked.Add(owner, std::move(handler));
 }
 
 void MenuManager::SetDailyGiftBadge(bool enabled) {

@@ -2,6 +2,7 @@
 
 #include "core/dialog_ids.h"
 #include "engine/scene/component.h"
+#include "shell/options/switches.h"
 #include "shell/ports.h"
 
 namespace velmorra {
@@ -9,7 +10,7 @@ namespace velmorra {
 class Grid;
 
 /// The map's row of buttons, with the column of switches that slides out of it.
-class MenuManager final : public Component {
+class MenuManager final : public Component, public SwitchPanel {
  public:
   void Describe(Fields& f) override;
 
@@ -23,6 +24,10 @@ class MenuManager final : public Component {
   void SetMoreGameButton();
   Node& GetOpenGardenButton() const { return *openGardenButton; }
   void OpenGardenPopup();
+  void CallOpenGardenButtonClickEvent() { onOpenGardenButtonClicked(GardenTutorialTarget::GardenButton); }
+  /// `owner` is only the key for removing the handler.
+  void AddOpenGardenButtonClickEvent(const void* owner, std::function<void(GardenTutorialTarget)> handler);
+  void RemoveOpenGardenButtonClickEvent(const void* owner) { onOpenGardenButtonClicked.Remove(owner); }
 
   void moveToGameCenter();
   void moveToShop();
@@ -35,8 +40,8 @@ class MenuManager final : public Component {
 
  private:
   void OnCreate() override;
+  void OnStart() override { optionchk(); }
   void OnShown() override { CloseMenu(); }
-  void optionchk();
   void SlideColumn(bool out);
   void RepositionMenuButtons();
   void OpenPopup(DialogIds id);

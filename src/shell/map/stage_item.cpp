@@ -23,6 +23,9 @@ std::string_view FaceOf(const StageData& stage) {
 }  // namespace
 
 void StageItem::OnCreate() {
+  m_StageNum = &Child<Label>("Number");
+  specialStageIcon = &Child<Sprite>("Special");
+  star_sockets_ = &Child("Sockets");
   m_GoldBox = &Child<GoldBox>("GoldBox");
   for (size_t i = 0; i < m_Stars.size(); ++i) m_Stars[i] = &Child(fmt::format("Star{}", i));
   OnClick(*this, ".", [this] { OnStageStartButtonClick(); });
@@ -35,18 +38,18 @@ void StageItem::Init(const StageData* data) {
   node().name = fmt::format("Stage{}", data->StageNum);
   node().Require<Button>().SetEnabled(data->StageOpen);
   node().Require<Sprite>().SetPicture(data->StageOpen ? FaceOf(*data) : "map/stage_locked");
-  Child<Label>("Number").SetNumber(data->StageNum);
+  m_StageNum->SetNumber(data->StageNum);
   m_GoldBox->node().SetActive(data->isGoldBox && !data->isGoldBoxOpen);
-  Child("Sockets").SetActive(data->StarCount > 0);
+  star_sockets_->SetActive(data->StarCount > 0);
   for (int i = 0; i < std::ssize(m_Stars); ++i) m_Stars[i]->SetActive(i < data->StarCount);
   SetSpecialStageIcon(*data);
 }
 
 void StageItem::SetSpecialStageIcon(const StageData& data) {
   const bool bonusTaken = std::ranges::count(Progress().ClearedSpecialStages, data.StageNum) > 0;
-  Sprite& icon = Child<Sprite>("Special");
-  icon.node().SetActive(data.stageTheme != SpecialStageTheme::Default && !bonusTaken);
-  icon.SetPicture(data.stageTheme == SpecialStageTheme::Hell ? "map/icon_hell" : "map/icon_gold");
+  specialStageIcon->node().SetActive(data.stageTheme != SpecialStageTheme::Default && !bonusTaken);
+  specialStageIcon->SetPicture(data.stageTheme == SpecialStageTheme::Hell ? "map/icon_hell"
+                                                                          : "map/icon_gold");
 }
 
 void StageItem::PopStar(int index) {

@@ -8,6 +8,8 @@
 namespace velmorra {
 
 class GoldBox;
+class Label;
+class Sprite;
 
 /// The button of one stage.
 class StageItem final : public Component {
@@ -30,6 +32,9 @@ class StageItem final : public Component {
 
   const StageData* data_ = nullptr;
   std::array<Node*, 3> m_Stars{};
+  Node* star_sockets_ = nullptr;
+  Label* m_StageNum = nullptr;
+  Sprite* specialStageIcon = nullptr;
 };
 
 /// One row of the map: four buttons on their stretch of road.
@@ -37,6 +42,7 @@ class StageItemLien final : public Component {
  public:
   /// Without records the row is hidden.
   void Init(std::span<const StageData> datas);
+  size_t ItemCount() const { return Items.size(); }
   StageItem* FindStageToStageIndex(int stageNum) const;
 
  private:

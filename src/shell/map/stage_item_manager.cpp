@@ -35,7 +35,7 @@ void StageItemManager::Describe(Fields& f) {
 void StageItemManager::OnCreate() {
   if (!Instance) Instance = this;
   m_NewStageItemLiens = m_WrapContent->node().GetAllInChildren<StageItemLien>();
-  m_WrapContent->onInitializeItem = [this](Node& row, int, int index) { OnInitailizeItem(row, index); };
+  m_WrapContent->onInitializeItem = std::bind_front(&StageItemManager::OnInitailizeItem, this);
 }
 
 void StageItemManager::Init() {
@@ -74,8 +74,8 @@ StageData StageItemManager::BuildRecord(int index) const {
 
 int StageItemManager::RowCount() const { return static_cast<int>(m_StageDatas.size()) / kStagesPerRow; }
 
-float StageItemManager::StartPos() const {
-  return highestLevel < kStagesPerRow ? kFirstRowStart : kLaterRowStart;
+Vec3 StageItemManager::StartPos() const {
+  return {0, highestLevel < kStagesPerRow ? kFirstRowStart : kLaterRowStart, 0};
 }
 
 int StageItemManager::PostionToIndex(float posY) const {
@@ -84,7 +84,7 @@ int StageItemManager::PostionToIndex(float posY) const {
 
 float StageItemManager::FrontierOffset() const {
   const float rowHeight = m_WrapContent->itemSize;
-  const float y = StartPos() + std::max(highestLevel / kStagesPerRow - kRowsBehind, 0) * rowHeight;
+  const float y = StartPos().y + std::max(highestLevel / kStagesPerRow - kRowsBehind, 0) * rowHeight;
   const int rowsLeft = RowCount() - PostionToIndex(y);
   return rowsLeft > kRowsBehind + 1 ? y : y - rowHeight * (kRowsBehind - rowsLeft);
 }
@@ -92,15 +92,35 @@ float StageItemManager::FrontierOffset() const {
 void StageItemManager::MyPostionSetting() {
   if (m_StageDatas.empty()) return;
   m_ScrollView->MoveTo({0, FrontierOffset()});
-  m_WrapContent->Rebuild();
+  ItemAllRePostion();
+  ItemAllUpdata();
+  m_WrapContent->Wrap();
 }
 
-void StageItemManager::OnInitailizeItem(Node& row, int realIndex) {
-  const int index = std::abs(realIndex);
-  std::span<const StageData> stages;
-  if (index < RowCount()) stages = std::span(m_StageDatas).subspan(index * kStagesPerRow, kStagesPerRow);
-  row.Require<StageItemLien>().Init(stages);
+void StageItemManager::ItemAllRePostion() {
+  float y = StartPos().y - m_ScrollView->node().localPosition.y;
+  for (StageItemLien* row : m_NewStageItemLiens) {
+    row->node().localPosition.y = y;
+    y -= m_WrapContent->itemSize;
+  }
+}
+
+void StageItemManager::ItemAllUpdata() {
+  for (StageItemLien* row : m_NewStageItemLiens) FillRow(*row, PostionToIndex(row->node().localPosition.y));
   PlaceMarker();
+}
+
+void StageItemManager::OnInitailizeItem(Node& row, int /*wrapIndex*/, int realIndex) {
+  FillRow(row.Require<StageItemLien>(), std::abs(realIndex));
+  PlaceMarker();
+}
+
+void StageItemManager::FillRow(StageItemLien& row, int index) {
+  const size_t count = row.ItemCount();
+  std::span<const StageData> stages;
+  if ((index + 1) * count <= m_StageDatas.size())
+    stages = std::span(m_StageDatas).subspan(index * count, count);
+  row.Init(stages);
 }
 
 StageItem* StageItemManager::FindStageToStageIndex(int stageNum) const {

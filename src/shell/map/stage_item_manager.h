@@ -67,10 +67,13 @@ class StageItemManager final : public Component, public StageListPort {
   // The list
   StageData BuildRecord(int index) const;
   int RowCount() const;
-  float StartPos() const;
+  Vec3 StartPos() const;
   float FrontierOffset() const;
   int PostionToIndex(float posY) const;
-  void OnInitailizeItem(Node& row, int realIndex);
+  void ItemAllRePostion();
+  void ItemAllUpdata();
+  void OnInitailizeItem(Node& row, int wrapIndex, int realIndex);
+  void FillRow(StageItemLien& row, int index);
   void RefreshButton(int stageNum);
   void PlaceMarker();
 

@@ -34,12 +34,8 @@ bool IsOnDay(std::string_view storedTime, DateTime day) {
 
 void WorldMapUI::OnCreate() {
   instance = this;
-  menuManager = &Child<MenuManager>("BottomBar");
-  BottomUIGrid = &Child<Grid>("BottomBar/Buttons");
-  freecoin = &Child<FreeCoinButton>("FreeCoin");
-  addItemsAni = &Child("ItemGain");
-  gold_ = &Child<GoldCounter>("Gold");
-  gold_->onSettled = [] {
+  FindWidgets();
+  goldLabel->onSettled = [] {
     UnlockInput();
     if (shellPorts.garden->IsOpen()) shellPorts.garden->UpdateGoldLabel();
   };
@@ -50,8 +46,27 @@ void WorldMapUI::OnCreate() {
   for (const auto offer : {"Sale", "Package1", "Package2"}) OnClick(*this, offer, [this] { ShareClick(); });
 }
 
+void WorldMapUI::FindWidgets() {
+  goldLabel = &Child<GoldCounter>("Gold");
+  starLabel = &Child<Label>("Stars/Amount");
+  goldplus = &Child<ButtonAniManager>("GoldPlus");
+  supersaleicon = &Child("Sale");
+  supersaleAnimation = &supersaleicon->Require<ButtonAniManager>();
+  supersaletime = &supersaleicon->Child("Countdown");
+  missionicon = &Child("Mission");
+  missiontime = &missionicon->Child("Countdown");
+  package1 = &Child("Package1");
+  package2 = &Child("Package2");
+  freecoin = &Child<FreeCoinButton>("FreeCoin");
+  addItemsAni = &Child("ItemGain");
+  menuManager = &Child<MenuManager>("BottomBar");
+  BottomUIGrid = &Child<Grid>("BottomBar/Buttons");
+}
+
 void WorldMapUI::OnStart() {
-  if (IsOnDay(SecurityPrefs::GetString("LastOpenDate"), LocalNow())) return;
+  const std::string strLastOpenDate = SecurityPrefs::GetString("LastOpenDate");
+  const bool isFirstOpenToday = !IsOnDay(strLastOpenDate, LocalNow());
+  if (!isFirstOpenToday) return;
   SecurityPrefs::SetString("LastOpenDate", LocalNow().ToSlashed());
   ReportGardenYesterday();
 }
@@ -74,41 +89,49 @@ void WorldMapUI::WorldmapStart() {
   }
 }
 
-void WorldMapUI::UpdateGoldLabel() { gold_->Refresh(); }
+std::string_view WorldMapUI::GetAtlas(AtlasNames atlasName) const {
+  if (const auto index = static_cast<size_t>(atlasName); index < atlases.size()) return atlases[index];
+  if (atlases.empty()) {
+    Debug::LogError("WorldMapUI.atlases is null");
+  } else {
+    Debug::LogError("{}: doesn't exist.", NameOf(atlasName));
+  }
+  return {};
+}
 
-void WorldMapUI::UpdateStarLabel() { Child<Label>("Stars/Amount").SetText(WithThousands(Progress().MyStar)); }
+void WorldMapUI::UpdateGoldLabel() { goldLabel->Refresh(); }
+
+void WorldMapUI::UpdateStarLabel() { starLabel->SetText(WithThousands(Progress().MyStar)); }
 
 void WorldMapUI::RefreshIcons() {
   const TimeManager& timers = *TimeManager::Instance;
-  Child("Sale").SetActive(timers.supersaletimechk);
-  Child<ButtonAniManager>("Sale").set_special_ani(timers.supersaletimechk);
+  supersaleicon->SetActive(timers.supersaletimechk);
+  supersaleAnimation->set_special_ani(timers.supersaletimechk);
   if (!timers.missiontimechk) HideMissionIcon();
 
   const bool offered = StageItemManager::Instance->highestLevel >= kPackageLevel && !OwnsEveryPackage();
-  const bool belowMission = Child("Mission").IsActive();
-  Child("Package1").SetActive(offered && belowMission);
-  Child("Package2").SetActive(offered && !belowMission);
+  const bool belowMission = missionicon->IsActive();
+  package1->SetActive(offered && belowMission);
+  package2->SetActive(offered && !belowMission);
 }
 
-void WorldMapUI::HideMissionIcon() { Child("Mission").Hide(); }
+void WorldMapUI::HideMissionIcon() { missionicon->Hide(); }
 
-void WorldMapUI::saletimedisplay(std::string_view text) { ShowCountdown(Child("Sale/Countdown"), text); }
+void WorldMapUI::saletimedisplay(std::string_view text) { ShowCountdown(*supersaletime, text); }
 
-void WorldMapUI::missiontimedisplay(std::string_view text) {
-  ShowCountdown(Child("Mission/Countdown"), text);
-}
+void WorldMapUI::missiontimedisplay(std::string_view text) { ShowCountdown(*missiontime, text); }
 
 void WorldMapUI::goldplusclick() {
   if (IsInputLocked()) return;
   PlaySound("button_click");
   DialogManager::Instance->Open(DialogIds::ShopPopup);
-  Child<ButtonAniManager>("GoldPlus").Init();
+  goldplus->Init();
 }
 
 void WorldMapUI::MissionIconClick() {
   if (IsInputLocked()) return;
   PlaySound("button_click");
-  Child<ButtonAniManager>("Mission").Init();
+  missionicon->Require<ButtonAniManager>().Init();
 }
 
 void WorldMapUI::ShareClick() {
@@ -126,11 +149,11 @@ Node& WorldMapUI::GetOpenGardenButton() const { return menuManager->GetOpenGarde
 
 void WorldMapUI::AddOpenGardenButtonClickEvent(const void* owner,
                                                std::function<void(GardenTutorialTarget)> handler) {
-  menuManager->onOpenGardenButtonClicked.Add(owner, std::move(handler));
+  menuManager->AddOpenGardenButtonClickEvent(owner, std::move(handler));
 }
 
 void WorldMapUI::RemoveOpenGardenButtonClickEvent(const void* owner) {
-  menuManager->onOpenGardenButtonClicked.Remove(owner);
+  menuManager->RemoveOpenGardenButtonClickEvent(owner);
 }
 
 }  // namespace velmorra

@@ -3,12 +3,15 @@
 #include "core/ui_base.h"
 #include "services/ports.h"
 #include "shell/ports.h"
+#include "shell/rewards/reward_pictures.h"
 
 namespace velmorra {
 
+class ButtonAniManager;
 class FreeCoinButton;
 class GoldCounter;
 class Grid;
+class Label;
 class MenuManager;
 
 /// The root of the world-map screen.
@@ -31,11 +34,15 @@ class WorldMapUI final : public Component, public MapBarPort {
  public:
   static inline WorldMapUI*& instance = PerScene<WorldMapUI*>();
 
+  void Describe(Fields& f) override { f("atlases", atlases); }
+
   MenuManager* menuManager = nullptr;
   Grid* BottomUIGrid = nullptr;
   bool isMoveToFirst = false;
 
   void WorldmapStart();
+  /// The atlas's name in the art; empty, with an error logged, for one that the map lacks.
+  std::string_view GetAtlas(AtlasNames atlasName) const;
 
   // Counters and icons
   void MyDataSetting() override { UI_WorldMap::Instance->MyDataSetting(); }
@@ -53,6 +60,8 @@ class WorldMapUI final : public Component, public MapBarPort {
   void GoldSetting(int rewardmoney);
   /// For gold that the balance already holds.
   void ShowGoldGain(int amount);
+  void EnableGoldAnim(bool enabled);
+  void AddMyGold();
   void ShowAddItemAnimation(std::string_view itemName);
   void EndAddItemAnimation();
 
@@ -80,10 +89,23 @@ class WorldMapUI final : public Component, public MapBarPort {
   void OnCreate() override;
   void OnStart() override;
   void OnHidden() override;
+  void FindWidgets();
   void ReportGardenYesterday();
   Routine ShowAd();
 
-  GoldCounter* gold_ = nullptr;
+  /// By `AtlasNames`.
+  std::vector<std::string> atlases;
+  GoldCounter* goldLabel = nullptr;
+  Label* starLabel = nullptr;
+  ButtonAniManager* goldplus = nullptr;
+  Node* supersaleicon = nullptr;
+  ButtonAniManager* supersaleAnimation = nullptr;
+  Node* supersaletime = nullptr;
+  Node* missionicon = nullptr;
+  Node* missiontime = nullptr;
+  /// The package's icon has a place below the mission's, and one in its stead.
+  Node* package1 = nullptr;
+  Node* package2 = nullptr;
   FreeCoinButton* freecoin = nullptr;
   Node* addItemsAni = nullptr;
 };

@@ -7,7 +7,6 @@
 #include "shell/rewards/free_coin.h"
 #include "shell/rewards/free_coin_button.h"
 #include "shell/rewards/gold_counter.h"
-#include "shell/rewards/reward_pictures.h"
 #include "shell/shortcuts.h"
 #include "shell/timers/time_manager.h"
 
@@ -27,8 +26,12 @@ void WorldMapUI::GoldSetting(int rewardmoney) {
 void WorldMapUI::ShowGoldGain(int amount) {
   if (!IsLive()) return;
   LockInput();
-  gold_->Gain(amount);
+  goldLabel->Gain(amount);
 }
+
+void WorldMapUI::EnableGoldAnim(bool enabled) { goldLabel->EnableGoldAnim(enabled); }
+
+void WorldMapUI::AddMyGold() { goldLabel->AddMyGold(); }
 
 void WorldMapUI::ShowAddItemAnimation(std::string_view itemName) {
   if (itemName.empty() || !IsLive()) return;
@@ -81,6 +84,9 @@ Routine WorldMapUI::ShowAd() {
 }
 
 void WorldMapUI::VideoAdsRewardResult() {
+  if (const FreeReward* reward = CurrentFreeReward(); reward && reward->type == kFreeBooster) {
+    Debug::Log("TopUI ad Reward item type: {}", reward->kind);
+  }
   TimeManager& timers = *TimeManager::Instance;
   PayFreeReward(timers.worldMapTopRightAdRemainTime, TimeManager::kMapCooldownKey,
                 [this](int gold) { GoldSetting(gold); });

@@ -12,7 +12,6 @@
 #include "shell/language/language_pop.h"
 #include "shell/language/localization.h"
 #include "shell/options/links.h"
-#include "shell/options/switches.h"
 #include "shell/popups/dialog_manager.h"
 #include "shell/popups/message_popups.h"
 #include "shell/shortcuts.h"
@@ -30,6 +29,7 @@ constexpr int kMailRuleLength = 37;
 }  // namespace
 
 void OptionPop::OnCreate() {
+  lb_InputField = &Child<TextInput>("Code");
   BindSwitches(*this);
   OnClick(*this, "Close", [this] { Close(); });
   OnClick(*this, "Language", [this] { LanguageClick(); });
@@ -53,9 +53,12 @@ void OptionPop::OnInit() {
   SetTexts();
 }
 
-void OptionPop::optionchk() { ShowSwitches(*this); }
+void OptionPop::SetTexts() {
+  Fontchange();
+  RefreshTexts(node());
+}
 
-void OptionPop::SetTexts() { Relocalize(node()); }
+void OptionPop::Fontchange() { RefreshFonts(node()); }
 
 void OptionPop::LanguageClick() {
   if (auto* languages = DialogManager::Instance->Open<LanguagePop>(DialogIds::LanguagePopup)) {
@@ -110,14 +113,14 @@ void OptionPop::Load_Action() {
                                         LoadingType::Circle);
 }
 
-void OptionPop::CpApply() { Debug::Log("copy text : {}", Child<TextInput>("Code").Text()); }
+void OptionPop::CpApply() { Debug::Log("copy text : {}", lb_InputField->Text()); }
 
 void OptionPop::OpenFBSite() { OpenLink(Settings::Current().links.community); }
 
 void OptionPop::OpenTWSite() { OpenLink(Settings::Current().links.news); }
 
 void optionpopup::OnCreate() {
-  OnClick(*this, ".", [this] { option->Show(); });
+  velmorra::OnClick(*this, ".", [this] { OnClick(); });
 }
 
 }  // namespace velmorra

@@ -1,15 +1,20 @@
 #pragma once
 
+#include "shell/options/switches.h"
 #include "shell/popups/base_dialog.h"
 
 namespace velmorra {
 
+class TextInput;
+
 /// The switches, the language, the help, the cloud copy and the links out of the game.
-class OptionPop final : public BackBaseDialog {
+class OptionPop final : public BackBaseDialog, public SwitchPanel {
  public:
   void OnInit() override;
   void BackButtonClick() override { Close(); }
 
+  void SetTexts();
+  void Fontchange();
   void LanguageClick();
   void displayhowtoplay();
   void Support();
@@ -26,13 +31,12 @@ class OptionPop final : public BackBaseDialog {
  private:
   void OnCreate() override;
   void OnPause(bool paused) override;
-  void optionchk();
-  void SetTexts();
   void OpenUrl(std::string_view url);
   static void OnFailure(std::string_view reason);
   static void Save_Action();
   static void Load_Action();
 
+  TextInput* lb_InputField = nullptr;
   bool urlOpened = false;
 };
 
@@ -40,6 +44,7 @@ class OptionPop final : public BackBaseDialog {
 class optionpopup final : public Component {
  public:
   void Describe(Fields& f) override { f("option", option); }
+  void OnClick() { option->Show(); }
 
  private:
   void OnCreate() override;

@@ -13,15 +13,17 @@
 namespace velmorra {
 
 void Game_Center::OnCreate() {
+  Sign_in = &Child("SignedIn");
+  Sign_out = &Child("SignedOut");
+  logoutobj = &OnClick(*this, "SignOut", [this] { logout(); }).node();
   OnClick(*this, "Close", [this] { Close(); });
   OnClick(*this, "Leaderboards", [this] { GoToLeaderBoard(); });
   OnClick(*this, "Achievements", [this] { GotoAhievement(); });
-  OnClick(*this, "SignOut", [this] { logout(); });
 }
 
 void Game_Center::PopUpSetting() {
-  Child("SignedIn").SetActive(Progress().LoginChk);
-  Child("SignedOut").SetActive(!Progress().LoginChk);
+  Sign_in->SetActive(Progress().LoginChk);
+  Sign_out->SetActive(!Progress().LoginChk);
 }
 
 void Game_Center::GoToLeaderBoard() {
@@ -37,7 +39,7 @@ void Game_Center::GotoAhievement() {
 }
 
 void Game_Center::logout() {
-  Child<ButtonAniManager>("SignOut").Init();
+  logoutobj->Require<ButtonAniManager>().Init();
   Progress().Set(&GameData::LoginChk, false);
   GPGS_Manager::Instance->LogoutGPGS();
   PopUpSetting();

@@ -18,6 +18,10 @@ class Game_Center final : public BackBaseDialog {
 
  private:
   void OnCreate() override;
+
+  Node* Sign_in = nullptr;
+  Node* Sign_out = nullptr;
+  Node* logoutobj = nullptr;
 };
 
 /// Asks for a rating in the store.

@@ -21,23 +21,6 @@ void ApplyMusicSwitch(std::string_view track, float volume) {
   }
 }
 
-struct Switch {
-  std::string_view name;
-  void (*toggle)();
-  bool (*isOn)();
-};
-
-bool NotificationsAreOn() {
-  TimeManager::Instance->optionSetting();
-  return TimeManager::Instance->notification == 1;
-}
-
-constexpr Switch kSwitches[] = {
-    {"Music", BGSoundSetting, [] { return SoundManager::Instance->isBGM; }},
-    {"Sound", EffectSoundSetting, [] { return SoundManager::Instance->isEffect; }},
-    {"Notifications", NotificationSetting, NotificationsAreOn},
-};
-
 }  // namespace
 
 void EffectSoundSetting() {
@@ -47,41 +30,49 @@ void EffectSoundSetting() {
   PlaySound("button_click");
 }
 
-void BGSoundSetting() { SwitchMusic(kMapMusic, kMapVolume); }
-
 void SwitchMusic(std::string_view track, float volume) {
   Progress().Set(&GameData::Bg_Snd, !Progress().Bg_Snd);
   PlaySound("button_click");
   ApplyMusicSwitch(track, volume);
 }
 
-void NotificationSetting() {
-  const int stored = Progress().Notification;
-  if (stored != 0 && stored != 1) return;
-  Progress().Set(&GameData::Notification, 1 - stored);
-  PlaySound("button_click");
-}
-
 void FollowStoredSwitches() {
   SoundManager& sound = *SoundManager::Instance;
   sound.isEffect = Progress().Effect_Snd;
   if (sound.isBGM != Progress().Bg_Snd) ApplyMusicSwitch(kMapMusic, kMapVolume);
-  if (const BaseDialog* options = DialogManager::Instance->GetDialog(DialogIds::OptionPopup)) {
-    ShowSwitches(*options);
-  }
+  if (auto* options = DialogManager::Instance->GetDialog<SwitchPanel>(DialogIds::OptionPopup))
+    options->optionchk();
 }
 
-void BindSwitches(Component& owner) {
-  for (const Switch& option : kSwitches) {
-    OnClick(owner, option.name, [&owner, &option] {
-      option.toggle();
-      ShowSwitches(owner);
-    });
-  }
+void SwitchPanel::BindSwitches(Component& owner) {
+  effect_off = &OnClick(owner, "Sound", [this] { EffectSoundSetting(); }).Child("Off");
+  bgsound_off = &OnClick(owner, "Music", [this] { BGSoundSetting(); }).Child("Off");
+  notification_off = &OnClick(owner, "Notifications", [this] { NotificationSetting(); }).Child("Off");
 }
 
-void ShowSwitches(const Component& owner) {
-  for (const Switch& option : kSwitches) owner.Child(option.name).Child("Off").SetActive(!option.isOn());
+void SwitchPanel::optionchk() {
+  TimeManager::Instance->optionSetting();
+  effect_off->SetActive(!SoundManager::Instance->isEffect);
+  bgsound_off->SetActive(!SoundManager::Instance->isBGM);
+  notification_off->SetActive(TimeManager::Instance->notification != 1);
+}
+
+void SwitchPanel::EffectSoundSetting() {
+  velmorra::EffectSoundSetting();
+  optionchk();
+}
+
+void SwitchPanel::BGSoundSetting() {
+  SwitchMusic(kMapMusic, kMapVolume);
+  optionchk();
+}
+
+void SwitchPanel::NotificationSetting() {
+  const int stored = Progress().Notification;
+  if (stored != 0 && stored != 1) return;
+  Progress().Set(&GameData::Notification, 1 - stored);
+  PlaySound("button_click");
+  optionchk();
 }
 
 }  // namespace velmorra

@@ -2,23 +2,34 @@
 
 #include <string_view>
 
-// The player's three switches, which the map's menu and the options popup both carry. Each is a copy of
-// "UI/Parts/Switch" named "Music", "Sound" or "Notifications".
-
 namespace velmorra {
 
 class Component;
+class Node;
 
+/// Each turns its switch over and stores it.
 void EffectSoundSetting();
-void BGSoundSetting();
-/// The same for a screen that has its own music.
 void SwitchMusic(std::string_view track, float volume);
-void NotificationSetting();
 /// Brings the sound and the options popup into line with a progress that a cloud load has replaced.
 void FollowStoredSwitches();
 
-void BindSwitches(Component& owner);
-/// Marks the switches that are off.
-void ShowSwitches(const Component& owner);
+/// The player's three switches, which the map's menu and the options popup both carry. Each is a copy of
+/// "UI/Parts/Switch" named "Music", "Sound" or "Notifications".
+class SwitchPanel {
+ public:
+  /// Marks the switches that are off.
+  void optionchk();
+  void EffectSoundSetting();
+  void BGSoundSetting();
+  void NotificationSetting();
+
+ protected:
+  void BindSwitches(Component& owner);
+
+ private:
+  Node* effect_off = nullptr;
+  Node* bgsound_off = nullptr;
+  Node* notification_off = nullptr;
+};
 
 }  // namespace velmorra

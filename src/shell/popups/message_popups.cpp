@@ -5,7 +5,6 @@
 #include "engine/ui/label.h"
 #include "shell/display/number_text.h"
 #include "shell/popups/dialog_manager.h"
-#include "shell/rewards/reward_pictures.h"
 #include "shell/shortcuts.h"
 
 namespace velmorra {
@@ -40,8 +39,21 @@ void OneButtonPopup::OnInit() {
 }
 
 void OneButtonPopup::SetImage() {
-  ImageSprite->picture = FindRewardPicture(ImageName);
+  ChangeImageAtlas(currentAtlasName);
+  if (!ImageSprite->picture) FindImageFromAllAtlases();
   AdjustImageSize();
+}
+
+void OneButtonPopup::FindImageFromAllAtlases() {
+  constexpr int kAtlases = static_cast<int>(AtlasNames::Max);
+  for (int tries = 0; tries < kAtlases && !ImageSprite->picture; ++tries) {
+    ChangeImageAtlas(static_cast<AtlasNames>((static_cast<int>(currentAtlasName) + 1) % kAtlases));
+  }
+}
+
+void OneButtonPopup::ChangeImageAtlas(AtlasNames atlas) {
+  currentAtlasName = atlas;
+  ImageSprite->picture = FindRewardPicture(atlas, ImageName);
 }
 
 void OneButtonPopup::AdjustImageSize() {
@@ -52,9 +64,11 @@ void OneButtonPopup::AdjustImageSize() {
 }
 
 void OneButtonPopup::ResetAndSetOKButtonText() {
-  const int once = std::exchange(OKButtonTextIdx, 0);
-  OKButtonLabel->SetText(Localized(once > 0 ? once : oriOKButtonTextIdx));
+  ResetCloseButtonText();
+  if (OKButtonTextIdx > 0) OKButtonLabel->SetText(Localized(std::exchange(OKButtonTextIdx, 0)));
 }
+
+void OneButtonPopup::ResetCloseButtonText() { OKButtonLabel->SetText(Localized(oriOKButtonTextIdx)); }
 
 void OneButtonPopup::OnOKClickButton() {
   // The action may open this popup again with the next message, which must then stay.
@@ -103,12 +117,13 @@ void TwoButtonPopup::BackButtonClick() {
 }
 
 void NoticePop::OnCreate() {
+  notice_txt = &Child<Label>("Notice");
   OnClick(*this, "OK", [this] { ButtonClick(); });
   OnClick(*this, "Close", [this] { ExitClick(); });
 }
 
 void NoticePop::notice_setting(std::string_view notice, Action action) {
-  Child<Label>("Notice").SetText(notice);
+  notice_txt->SetText(notice);
   button_action = std::move(action);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/popups/base_dialog.h"
+#include "shell/rewards/reward_pictures.h"
 
 namespace velmorra {
 
@@ -38,8 +39,12 @@ class OneButtonPopup : public BackBaseDialog {
 
  private:
   void SetImage();
+  void FindImageFromAllAtlases();
+  void ChangeImageAtlas(AtlasNames atlas);
   void AdjustImageSize();
   void ResetAndSetOKButtonText();
+  /// Despite its name, it gives the OK button its default text.
+  void ResetCloseButtonText();
 
   Label* TitleText = nullptr;
   Label* NoticeText = nullptr;
@@ -48,6 +53,7 @@ class OneButtonPopup : public BackBaseDialog {
   Sprite* bgImageSprite = nullptr;
   Label* OKButtonLabel = nullptr;
   int oriOKButtonTextIdx = 10;
+  AtlasNames currentAtlasName = AtlasNames::UI;
   Action ok_action_;
   int openings_ = 0;
 };
@@ -83,6 +89,7 @@ class NoticePop final : public BackBaseDialog {
  private:
   void OnCreate() override;
 
+  Label* notice_txt = nullptr;
   Action button_action;
 };
 

@@ -17,8 +17,10 @@ class IPopAni : public Component {
  protected:
   explicit IPopAni(std::string_view closeFlag) : close_flag_(closeFlag) {}
 
-  Animator& Ani() const;
+  void OnCreate() override;
   void EndAni(std::string_view flag);
+
+  Animator* ani = nullptr;
 
  private:
   std::string_view close_flag_;

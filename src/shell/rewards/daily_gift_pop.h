@@ -4,6 +4,8 @@
 
 namespace velmorra {
 
+class Animator;
+class Label;
 class Sprite;
 struct DailyGift;
 
@@ -18,9 +20,16 @@ class DailyGifSlot final : public Component {
  private:
   void OnCreate() override;
   void ResetSlot();
-  void ShowReward(Node& place, int type, std::string_view name, int amount) const;
   void SetItemSprite(Sprite& sprite, int type, std::string_view name) const;
 
+  /// The tick lies on it.
+  Node* coverSprite = nullptr;
+  Node* shiningSprite = nullptr;
+  Sprite* itemSprite1 = nullptr;
+  Label* countLabel1 = nullptr;
+  Sprite* itemSprite2 = nullptr;
+  Label* countLabel2 = nullptr;
+  Animator* getButtonAnim = nullptr;
   Action onGetButtonAction;
   int slotNum = 0;
 };

@@ -19,6 +19,13 @@ constexpr float kHammerShift = 10;
 }  // namespace
 
 void DailyGifSlot::OnCreate() {
+  coverSprite = &Child("Received");
+  shiningSprite = &Child("Shine");
+  itemSprite1 = &Child<Sprite>("First/Item");
+  countLabel1 = &Child<Label>("First/Count");
+  itemSprite2 = &Child<Sprite>("Second/Item");
+  countLabel2 = &Child<Label>("Second/Count");
+  getButtonAnim = &Child<Animator>("Get");
   OnClick(*this, "Get", [this] { ReceiveButtonClicked(); });
 }
 
@@ -26,14 +33,15 @@ void DailyGifSlot::Init(int slot, const DailyGift& data, Action onReceiveButtonA
   slotNum = slot;
   onGetButtonAction = std::move(onReceiveButtonAction);
   ResetSlot();
-  ShowReward(Child("First"), data.type1, data.name1, data.reward1);
-  Child("Second").SetActive(data.type2 != DailyGiftPop::kNothing);
-  ShowReward(Child("Second"), data.type2, data.name2, data.reward2);
-}
+  countLabel1->SetText(WithPlus(data.reward1));
+  SetItemSprite(*itemSprite1, data.type1, data.name1);
 
-void DailyGifSlot::ShowReward(Node& place, int type, std::string_view name, int amount) const {
-  place.Child("Count").Require<Label>().SetText(WithPlus(amount));
-  SetItemSprite(place.Child("Item").Require<Sprite>(), type, name);
+  const bool hasSecond = data.type2 != DailyGiftPop::kNothing;
+  itemSprite2->node().SetActive(hasSecond);
+  countLabel2->node().SetActive(hasSecond);
+  if (!hasSecond) return;
+  countLabel2->SetText(WithPlus(data.reward2));
+  SetItemSprite(*itemSprite2, data.type2, data.name2);
 }
 
 void DailyGifSlot::SetItemSprite(Sprite& sprite, int type, std::string_view name) const {
@@ -47,19 +55,19 @@ void DailyGifSlot::SetItemSprite(Sprite& sprite, int type, std::string_view name
 }
 
 void DailyGifSlot::ResetSlot() {
-  Child("Received").Hide();
+  coverSprite->Hide();
   ActiveGetButton(false);
 }
 
 void DailyGifSlot::SetReceived() {
-  Child("Received").Show();
+  coverSprite->Show();
   ActiveGetButton(false);
 }
 
 void DailyGifSlot::ActiveGetButton(bool enabled) {
-  Child("Shine").SetActive(enabled);
-  Child<Button>("Get").SetInteractable(enabled);
-  Child<Animator>("Get").SetBool("BUTTON_POP", enabled);
+  shiningSprite->SetActive(enabled);
+  getButtonAnim->node().Require<Button>().SetInteractable(enabled);
+  getButtonAnim->SetBool("BUTTON_POP", enabled);
 }
 
 void DailyGifSlot::ReceiveButtonClicked() {

@@ -11,8 +11,6 @@
 namespace velmorra {
 namespace {
 
-constexpr int kGold = 0;
-constexpr int kBooster = 1;
 constexpr int kOfferTitleText = 288;
 constexpr int kOfferNoticeText = 289;
 
@@ -21,7 +19,6 @@ void GiveBooster(const FreeReward& reward) {
   if (slot < 0 || slot >= GameData::kBoosterCount) {
     return Debug::LogError("Free reward {} names no booster: {}", reward.index, reward.kind);
   }
-  Debug::Log("TopUI ad Reward item type: {}", reward.kind);
   Progress().AddItem(slot, reward.reward);
   WorldMapUI::instance->ShowAddItemAnimation(BoosterPictureName(slot));
   shellPorts.boosters->CashItemUpdate(slot);
@@ -46,7 +43,7 @@ const FreeReward* CurrentFreeReward() {
 }
 
 std::string PictureNameOf(const FreeReward& reward) {
-  return reward.type <= kGold ? "gold_03" : BoosterPictureName(reward.kind - 1);
+  return reward.type <= kFreeGold ? "gold_03" : BoosterPictureName(reward.kind - 1);
 }
 
 void PayFreeReward(int64_t& cooldownEnd, std::string_view cooldownKey,
@@ -54,8 +51,8 @@ void PayFreeReward(int64_t& cooldownEnd, std::string_view cooldownKey,
   const FreeReward* reward = CurrentFreeReward();
   if (!reward) return;
   cooldownEnd = LocalNow().AddSeconds(reward->cooltime).Ticks();
-  if (reward->type == kBooster) GiveBooster(*reward);
-  if (reward->type == kGold) giveGold(reward->reward);
+  if (reward->type == kFreeBooster) GiveBooster(*reward);
+  if (reward->type == kFreeGold) giveGold(reward->reward);
   SecurityPrefs::SetLong(cooldownKey, cooldownEnd);
   GameManager::Instance->SetRewardIndexToNext();
 }

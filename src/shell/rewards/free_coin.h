@@ -8,6 +8,9 @@ namespace velmorra {
 
 struct FreeReward;
 
+/// The `type` of a free reward.
+enum FreeRewardType { kFreeGold, kFreeBooster };
+
 /// Opens the popup that offers a reward for watching a video.
 void OfferVideoReward(int count, std::string pictureName, Action accept, Action decline = nullptr);
 

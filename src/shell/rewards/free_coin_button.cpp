@@ -5,17 +5,23 @@
 
 namespace velmorra {
 
+void FreeCoinButton::OnCreate() {
+  freecoineffect = &Child("Ready");
+  freecointime = &Child<Label>("Time");
+  cooldown_ = &Child("Cooldown");
+}
+
 void FreeCoinButton::SetReady(bool ready) {
   ready_ = ready;
   Animator& animator = node().Require<Animator>();
   animator.SetBool("IDLE_ANI", ready);
   animator.SetBool("IDLE_STOP", !ready);
-  Child("Ready").SetActive(ready);
-  Child("Cooldown").SetActive(!ready && !Child<Label>("Time").Text().empty());
+  freecoineffect->SetActive(ready);
+  cooldown_->SetActive(!ready && !freecointime->Text().empty());
 }
 
 void FreeCoinButton::SetRemainTimeText(std::string_view text) {
-  Child<Label>("Time").SetText(text);
+  freecointime->SetText(text);
   SetReady(ready_);
 }
 

@@ -4,6 +4,8 @@
 
 namespace velmorra {
 
+class Label;
+
 /// The look of a button that pays for a video: it glows when ready and shows its cooldown while it waits.
 class FreeCoinButton final : public Component {
  public:
@@ -11,8 +13,12 @@ class FreeCoinButton final : public Component {
   void SetRemainTimeText(std::string_view text);
 
  private:
+  void OnCreate() override;
   void OnShown() override { SetReady(ready_); }
 
+  Node* freecoineffect = nullptr;
+  Label* freecointime = nullptr;
+  Node* cooldown_ = nullptr;
   bool ready_ = false;
 };
 

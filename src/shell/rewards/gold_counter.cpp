@@ -32,23 +32,31 @@ void GoldCounter::OnCreate() { label_ = &Child<Label>("Amount"); }
 void GoldCounter::Refresh() { label_->SetText(WithThousands(Progress().MyGold)); }
 
 void GoldCounter::Gain(int amount) {
-  if (!IsLive()) return Settle();
-  StopAllRoutines();
   addmoney = amount;
+  EnableGoldAnim(true);
+}
+
+void GoldCounter::EnableGoldAnim(bool enabled) {
+  StopAllRoutines();
+  dailyrewardgoldani::Instance->Cancel(this);
+  if (!enabled || !IsLive()) return Settle();
   phase_ = Phase::Flying;
   dailyrewardgoldani::Instance->Fly(this, Child("Coin"), [this] { AddMyGold(); });
 }
 
 void GoldCounter::AddMyGold() {
+  if (!IsLive()) return;
+  StopAllRoutines();
+  dailyrewardgoldani::Instance->Cancel(this);
   phase_ = Phase::Counting;
   label_->fontSize = kCountingFontSize;
+  nowMoney = std::max<int64_t>(int64_t{Progress().MyGold} - addmoney, 0);
+  movegab = StepFor(addmoney);
   PlaySound("coin");
   StartRoutine(CountUp());
 }
 
 Routine GoldCounter::CountUp() {
-  const int movegab = StepFor(addmoney);
-  int64_t nowMoney = std::max<int64_t>(int64_t{Progress().MyGold} - addmoney, 0);
   do {
     if (addmoney > 0) {
       nowMoney += movegab;
@@ -62,14 +70,14 @@ Routine GoldCounter::CountUp() {
 
 void GoldCounter::Settle() {
   phase_ = Phase::Idle;
+  addmoney = 0;
   label_->fontSize = kRestingFontSize;
   Refresh();
   Run(onSettled);
 }
 
 void GoldCounter::OnHidden() {
-  if (IsFlying()) dailyrewardgoldani::Instance->Cancel(this);
-  if (IsBusy()) Settle();
+  if (IsBusy()) EnableGoldAnim(false);
 }
 
 }  // namespace velmorra

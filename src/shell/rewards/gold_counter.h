@@ -17,6 +17,10 @@ class GoldCounter final : public Component {
   void Refresh();
   /// Celebrates gold that the balance already holds. A second gain replaces what is not yet counted.
   void Gain(int amount);
+  /// Sends the coins on their way to this counter, or calls them off.
+  void EnableGoldAnim(bool enabled);
+  /// Counts the gain up; the flight's end calls it.
+  void AddMyGold();
   bool IsFlying() const { return phase_ == Phase::Flying; }
   bool IsBusy() const { return phase_ != Phase::Idle; }
 
@@ -28,13 +32,14 @@ class GoldCounter final : public Component {
 
   void OnCreate() override;
   void OnHidden() override;
-  void AddMyGold();
   Routine CountUp();
   void Settle();
 
   Label* label_ = nullptr;
   Phase phase_ = Phase::Idle;
   int addmoney = 0;
+  int64_t nowMoney = 0;
+  int movegab = 0;
 };
 
 }  // namespace velmorra

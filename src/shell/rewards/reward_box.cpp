@@ -144,8 +144,10 @@ void RewardBox::GiveGold() {
   OneButtonPopup::Count = m_CurrentReward->reward;
   OneButtonPopup::ImageName = m_CurrentReward->kind;
   DialogManager::Instance->Open(DialogIds::OneButtonPopup);
-  Progress().AddGold(m_CurrentReward->reward);
+  GoldSetting(m_CurrentReward->reward);
 }
+
+void RewardBox::GoldSetting(int rewardmoney) { Progress().AddGold(rewardmoney); }
 
 void RewardBox::GiveBooster() {
   const int slot = BoosterSlotOf(m_CurrentReward->kind);

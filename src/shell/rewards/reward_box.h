@@ -30,6 +30,7 @@ class RewardBox final : public Component, public StageRewardBox {
   void PlayRewardBox(bool isMoveChoose);
   void OnRewardBoxClick();
   void ResetTime();
+  void GoldSetting(int rewardmoney);
 
  private:
   void OnCreate() override;

@@ -1,22 +1,22 @@
 #include "shell/rewards/reward_pictures.h"
 
+#include <fmt/core.h>
+
 #include <cmath>
 
-#include "core/base/debug.h"
 #include "engine/draw/sprite.h"
+#include "shell/map/world_map_ui.h"
 
 namespace velmorra {
 
-std::string_view GetAtlas(AtlasNames atlas) {
-  if (atlas == AtlasNames::UI) return "ui";
-  if (atlas == AtlasNames::Game) return "boosters";
-  Debug::LogError("{}: doesn't exist.", NameOf(atlas));
-  return {};
+const Picture* FindRewardPicture(AtlasNames atlas, std::string_view name) {
+  const std::string_view atlasName = WorldMapUI::instance->GetAtlas(atlas);
+  return atlasName.empty() ? nullptr : Picture::Find(fmt::format("{}/{}", atlasName, name));
 }
 
 const Picture* FindRewardPicture(std::string_view name) {
   for (const AtlasNames atlas : {AtlasNames::UI, AtlasNames::Game}) {
-    if (const Picture* picture = Picture::Find(fmt::format("{}/{}", GetAtlas(atlas), name))) return picture;
+    if (const Picture* picture = FindRewardPicture(atlas, name)) return picture;
   }
   return nullptr;
 }

@@ -12,8 +12,8 @@ struct Picture;
 /// The atlases that hold the pictures of rewards, which tables and popups name without their atlas.
 VELMORRA_ENUM(AtlasNames, UI, Game, Max);
 
-/// The atlas's name in the art; empty, with an error logged, for what is no atlas.
-std::string_view GetAtlas(AtlasNames atlas);
+/// Null when that atlas lacks it.
+const Picture* FindRewardPicture(AtlasNames atlas, std::string_view name);
 /// Null when no reward atlas has it.
 const Picture* FindRewardPicture(std::string_view name);
 /// "item_01" for slot 0, and so on.

@@ -64,22 +64,26 @@ void AD_Free::Adfreeinapp() {
 }
 
 void Specialitem::OnCreate() {
-  OnClick(*this, "Take", [this] { SpecialbuyClick(); });
+  for (const auto name : {"Count0", "Count1", "Count2", "GoldCount"})
+    itemcntlist.push_back(&Child<Label>(name));
+  specialkind = &Child<Sprite>("Kind");
+  goldcoin = &Child<Sprite>("Coins");
+  closebutton = &Child("Taken");
+  oktxt = &OnClick(*this, "Take", [this] { SpecialbuyClick(); }).node();
 }
 
 void Specialitem::Init(int index) {
   itemindex = index;
   const Packageitem* package = PackageAt(index);
   if (!package) return;
-  for (int slot = 0; slot < GameData::kBoosterCount; ++slot) {
-    Child<Label>(fmt::format("Count{}", slot)).SetNumber(package->itemcnt);
+  for (Label* count : itemcntlist) {
+    count->SetNumber(count == itemcntlist.back() ? package->glodcnt : package->itemcnt);
   }
-  Child<Label>("GoldCount").SetNumber(package->glodcnt);
-  Child<Sprite>("Kind").SetPicture(fmt::format("step{}", index + 1));
-  Child<Sprite>("Coins").SetPicture(fmt::format("gold_0{}", index + 3));
+  specialkind->SetPicture(fmt::format("step{}", index + 1));
+  goldcoin->SetPicture(fmt::format("gold_0{}", index + 3));
   const bool taken = Progress().*kPackageFlags[index];
-  Child("Taken").SetActive(taken);
-  Child("Take").SetActive(!taken);
+  closebutton->SetActive(taken);
+  oktxt->SetActive(!taken);
 }
 
 void Specialitem::SpecialbuyClick() {

@@ -4,6 +4,9 @@
 
 namespace velmorra {
 
+class Label;
+class Sprite;
+
 /// Removes the banners and the full-screen ads for good.
 void GrantAdRemoval();
 bool OwnsEveryPackage();
@@ -30,6 +33,13 @@ class Specialitem final : public Component {
  private:
   void OnCreate() override;
 
+  /// One for each booster, and the last for the gold.
+  std::vector<Label*> itemcntlist;
+  Sprite* specialkind = nullptr;
+  Sprite* goldcoin = nullptr;
+  /// These two stand in the same place: the button, and the word for a package that was taken.
+  Node* oktxt = nullptr;
+  Node* closebutton = nullptr;
   int itemindex = -1;
 };
 

@@ -34,9 +34,13 @@ std::vector<ShopPop*> ShopPop::All() {
 }
 
 void ShopPop::OnCreate() {
+  m_Grid = &Child<Grid>("Rows");
+  m_scrollView = &Child<ScrollView>("List");
+  restore_ = &Child<Restore>("NoAdsRow");
+  saletime = &Child("SaleCountdown");
   freecoin = &Child<FreeCoinButton>("FreeCoin");
-  gold_ = &Child<GoldCounter>("Gold");
-  gold_->onSettled = [] {
+  m_nowgold = &Child<GoldCounter>("Gold");
+  m_nowgold->onSettled = [] {
     if (shellPorts.garden->IsOpen()) shellPorts.garden->UpdateGoldLabel();
   };
   OnClick(*this, "FreeCoin", [this] { freecoinclick(); });
@@ -62,14 +66,14 @@ void ShopPop::OnInit() {
   FreeCoinSetting();
   RefreshCountdowns();
   GridSetting();
-  Child<Grid>("Rows").Reposition();
-  Child<ScrollView>("List").ResetPosition();
-  gold_->Refresh();
+  m_Grid->Reposition();
+  m_scrollView->ResetPosition();
+  m_nowgold->Refresh();
 }
 
 void ShopPop::GridSetting() {
   const std::vector<ShopList>& table = Tables().m_ShopList;
-  const std::vector<ShopItem*> rows = node().GetAllInChildren<ShopItem>();
+  const std::vector<ShopItem*> rows = m_Grid->node().GetAllInChildren<ShopItem>();
   for (int i = 0; i < std::min(std::ssize(table) - kOtherProducts, std::ssize(rows)); ++i) {
     rows[i]->Init(i);
     if (TimeManager::Instance->supersaletimechk) {
@@ -79,13 +83,13 @@ void ShopPop::GridSetting() {
     }
     if (i == kBestValueRow) rows[i]->displaybestvalue();
   }
-  Child<Restore>("NoAdsRow").Init(Restore::kRow);
+  restore_->Init(Restore::kRow);
   RestoreSetting();
 }
 
-void ShopPop::RestoreSetting() { Child<Restore>("NoAdsRow").SetOwned(Progress().AdsFreeChk); }
+void ShopPop::RestoreSetting() { restore_->SetOwned(Progress().AdsFreeChk); }
 
-bool ShopPop::isAnimating() const { return gold_->IsFlying(); }
+bool ShopPop::isAnimating() const { return m_nowgold->IsFlying(); }
 
 void ShopPop::ExitClick() {
   if (isAnimating()) return;
@@ -96,8 +100,10 @@ void ShopPop::ExitClick() {
 void ShopPop::GoldSetting(int rewardmoney) {
   Progress().AddGold(rewardmoney);
   WorldMapUI::instance->UpdateGoldLabel();
-  gold_->Gain(rewardmoney);
+  m_nowgold->Gain(rewardmoney);
 }
+
+void ShopPop::AddMyGold() { m_nowgold->AddMyGold(); }
 
 void ShopPop::FreeCoinSetting() { freecoin->SetReady(TimeManager::Instance->IsReadyAds(kPlace)); }
 
@@ -128,6 +134,6 @@ void ShopPop::RefreshCountdowns() {
 
 void ShopPop::SetRemainTimeText(std::string_view text) { freecoin->SetRemainTimeText(text); }
 
-void ShopPop::saletimedisplay(std::string_view text) { ShowCountdown(Child("SaleCountdown"), text); }
+void ShopPop::saletimedisplay(std::string_view text) { ShowCountdown(*saletime, text); }
 
 }  // namespace velmorra

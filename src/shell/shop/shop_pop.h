@@ -6,6 +6,9 @@ namespace velmorra {
 
 class FreeCoinButton;
 class GoldCounter;
+class Grid;
+class Restore;
+class ScrollView;
 
 /// The shop: a free coin, six packs of gold and the removal of ads. Choosing a row grants it at once.
 class ShopPop final : public BackBaseDialog {
@@ -20,6 +23,7 @@ class ShopPop final : public BackBaseDialog {
 
   /// Grants gold, which flies to the shop's own counter and is counted up there.
   void GoldSetting(int rewardmoney);
+  void AddMyGold();
   bool isAnimating() const;
   void GridSetting();
   void ShopPopSetting() { GridSetting(); }
@@ -41,7 +45,11 @@ class ShopPop final : public BackBaseDialog {
   void OnShown() override;
   void OnHidden() override;
 
-  GoldCounter* gold_ = nullptr;
+  Grid* m_Grid = nullptr;
+  ScrollView* m_scrollView = nullptr;
+  Restore* restore_ = nullptr;
+  Node* saletime = nullptr;
+  GoldCounter* m_nowgold = nullptr;
   FreeCoinButton* freecoin = nullptr;
 };
 

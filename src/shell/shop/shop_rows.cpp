@@ -15,39 +15,54 @@ namespace {
 constexpr int kFirstPack = 1;
 constexpr int kLastPack = 6;
 
-Label& ButtonLabelOf(const Component& row) {
-  return *row.node().GetInChildren<Button>()->node().GetInChildren<Label>();
-}
-
 }  // namespace
 
 void ShopItem::OnCreate() {
-  if (!isNoShopItem) node().GetInChildren<Button>()->onClick.Add(this, [this] { BuyCoinClick(); });
+  goldicon = &Child<Sprite>("Picture");
+  if (isNoShopItem) return;
+  goldlabel = &Child<Label>("PackGold");
+  shopsale = &Child("Sale");
+  salegold = &Child<Label>("Now");
+  beforesalegold = &Child<Label>("Before");
+  mostpopular = &Child("MostPopular");
+  bestvalue = &Child("BestValue");
+  Button& button = *node().GetInChildren<Button>();
+  button.onClick.Add(this, [this] { BuyCoinClick(); });
+  paylabel = &button.Child<Label>("Text");
 }
 
 void ShopItem::Init(int index) {
   itemindex = index;
   if (isNoShopItem) return;
   const bool onSale = TimeManager::Instance->supersaletimechk;
-  Child("Sale").SetActive(onSale);
-  Child("PackGold").SetActive(!onSale);
+  shopsale->SetActive(onSale);
+  goldlabel->node().SetActive(!onSale);
 }
 
 void ShopItem::GoldSetting(int gold) {
-  if (gold != 0 && !isNoShopItem) Child<Label>("PackGold").SetText(WithThousands(gold));
+  if (gold != 0 && !isNoShopItem) goldlabel->SetText(WithThousands(gold));
 }
 
 void ShopItem::SaleGoldSetting(int beforeglod, int nowgold) {
   if (isNoShopItem) return;
-  Label& before = Child<Label>("Before");
-  before.SetText(WithThousands(beforeglod));
-  Child<Sprite>("Strike").size.x = before.Size().x;
-  Child<Label>("Now").SetText(WithThousands(nowgold));
+  beforesalegold->SetText(WithThousands(beforeglod));
+  beforesalegold->Child<Sprite>("Strike").size.x = beforesalegold->Size().x;
+  salegold->SetText(WithThousands(nowgold));
 }
 
-void ShopItem::PaySetting(std::string_view text) { ButtonLabelOf(*this).SetText(text); }
+void ShopItem::PaySetting(std::string_view text) {
+  if (paylabel) paylabel->SetText(text);
+}
 
-void ShopItem::GoldSpriteSetting(std::string_view name) { Child<Sprite>("Picture").SetPicture(name); }
+void ShopItem::GoldSpriteSetting(std::string_view name) { goldicon->SetPicture(name); }
+
+void ShopItem::displaybestvalue() {
+  if (bestvalue) bestvalue->Show();
+}
+
+void ShopItem::displaymostpopular() {
+  if (mostpopular) mostpopular->Show();
+}
 
 void ShopItem::BuyCoinClick() {
   PlaySound("button_click");
@@ -58,15 +73,17 @@ void ShopItem::BuyCoinClick() {
 }
 
 void Restore::OnCreate() {
-  OnClick(*this, "RemoveAds", [this] { BuyCoinClick(); });
+  m_restorebg = &Child("Owned");
+  button_ = &OnClick(*this, "RemoveAds", [this] { BuyCoinClick(); }).node();
+  pricetxt = &Child<Label>("RemoveAds/Text");
 }
 
 void Restore::SetOwned(bool owned) {
-  Child("Owned").SetActive(owned);
-  Child("RemoveAds").SetActive(!owned);
+  m_restorebg->SetActive(owned);
+  button_->SetActive(!owned);
 }
 
-void Restore::PaySetting(std::string_view text) { ButtonLabelOf(*this).SetText(text); }
+void Restore::PaySetting(std::string_view text) { pricetxt->SetText(text); }
 
 void Restore::BuyCoinClick() {
   if (itemindex == kRow) GrantAdRemoval();

@@ -4,6 +4,9 @@
 
 namespace velmorra {
 
+class Label;
+class Sprite;
+
 /// A row of the shop with a pack of gold.
 class ShopItem final : public Component {
  public:
@@ -15,15 +18,23 @@ class ShopItem final : public Component {
   void SaleGoldSetting(int beforeglod, int nowgold);
   void PaySetting(std::string_view text);
   void GoldSpriteSetting(std::string_view name);
-  void displaybestvalue() { Child("BestValue").Show(); }
-  void displaymostpopular() { Child("MostPopular").Show(); }
+  void displaybestvalue();
+  void displaymostpopular();
   void BuyCoinClick();
 
  private:
   void OnCreate() override;
 
+  Sprite* goldicon = nullptr;
+  Label* paylabel = nullptr;
+  Label* goldlabel = nullptr;
+  Node* shopsale = nullptr;
+  Label* salegold = nullptr;
+  Label* beforesalegold = nullptr;
+  Node* mostpopular = nullptr;
+  Node* bestvalue = nullptr;
   int itemindex = 0;
-  /// The row shows no amounts and has no button of its own.
+  /// The row has only its picture: no amounts, badges or button of its own.
   bool isNoShopItem = false;
 };
 
@@ -40,6 +51,9 @@ class Restore final : public Component {
  private:
   void OnCreate() override;
 
+  Node* m_restorebg = nullptr;
+  Node* button_ = nullptr;
+  Label* pricetxt = nullptr;
   int itemindex = 0;
 };
 

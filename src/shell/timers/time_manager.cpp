@@ -56,7 +56,7 @@ void TimeManager::optionSetting() { notification = SecurityPrefs::GetInt("notifi
 
 void TimeManager::changeinterstitial() {
   interstitialCheck = false;
-  Invoke(kInterstitialPause, [this] { interstitialCheck = true; });
+  Invoke(kInterstitialPause, [this] { change(); });
 }
 
 bool TimeManager::IsReadyRemainTime(int64_t time) { return time <= LocalNow().Ticks(); }

@@ -55,6 +55,7 @@ class TimeManager final : public Singleton<TimeManager>, public SaleTimerPort {
  private:
   static bool IsReadyRemainTime(int64_t time);
   Routine UpdateRemainTimeTexts();
+  void change() { interstitialCheck = true; }
   void RefreshCountdowns();
   void EndCooldowns();
   void EndMission();
