@@ -73,6 +73,8 @@ class GardenPop final : public Component, public GardenScreen, public GardenShop
   void OpenGoldShopPopup();
   ShopPop* GetShopPopup() const override { return goldShopPopup; }
   bool IsGardenGoldShopOpen() override;
+  /// Has the gold shop count up the gold that flew to it.
+  void OnAddGoldAnimationEnd();
   void OnGoldShopRewardVideoEnd() override;
   void OnGoldShopClosed() override;
 

@@ -93,6 +93,8 @@ void GardenPop::OpenGoldShopPopup() {
 
 bool GardenPop::IsGardenGoldShopOpen() { return goldShopPopup->node().IsShown(); }
 
+void GardenPop::OnAddGoldAnimationEnd() { goldShopPopup->AddMyGold(); }
+
 void GardenPop::OnGoldShopRewardVideoEnd() {
   goldShopPopup->DisableAdButton();
   goldShopPopup->VideoAdsRewardResult();
