@@ -30,6 +30,8 @@ TEST_F(GravityTest, PiecesFindTheirWayDown) {
       {"straight down before sideways", "r wall / . .", ". wall / r ."},
       {"from either of two sides", "_ . / r .+fromUL", "_ . / . r"},
       {"through a warp", "r _ .+warpout1 / g+warpin1 _ .", ". _ r / . _ g"},
+      {"whichever way the hole behind the exit faces", "r _ .+fromD / g+warpin1 _ .+fromD+warpout1",
+       ". _ g / . _ r"},
       {"only into the chains that the stage names", "r g / .+list .", ". g / r ."},
       {"holes that face each other", "_+fromD / _+fromU / .", "_ / _ / ."},
       {"a warp loop, once", "r+warpout1 / . / .+warpin1", ". / . / r"},

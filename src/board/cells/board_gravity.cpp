@@ -5,8 +5,8 @@ namespace velmorra {
 
 bool Board::GravityDropItemRow(Board* pb) {
   if (IsPanelFixed() || on_gravity_walk_) return false;
-  // Pieces cross holes only in a straight line.
-  if (const Board* gap = pb ? pb->Drop() : nullptr) {
+  // Pieces cross holes only in a straight line. What comes out of a warp crosses none.
+  if (const Board* gap = pb && !pb->m_IsWarpOutBoard ? pb->Drop() : nullptr) {
     if (!gap->m_DefaultPanel && gap->Drop_Dir() != pb->Drop_Dir()) return false;
   }
   if (HasSeveralDropDirs()) {
