@@ -15,7 +15,7 @@ BIN = Path(os.environ.get("BUILD_FOLDER", Path(__file__).parents[2] / "build")).
 SCREEN_WIDTH = 640
 CLEARED = 299
 # A drag that flings the map by about a screen, and as many as pass every land.
-FLING = (320, 900), (320, 250)
+FLING = (320, 250), (320, 900)
 FLINGS = 30
 
 

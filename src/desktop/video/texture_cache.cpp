@@ -4,6 +4,8 @@
 #include <SDL_opengl.h>
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "desktop/video/png.h"
 #include "engine/base/log.h"
 #include "engine/base/time.h"
@@ -12,6 +14,10 @@ namespace velmorra {
 namespace {
 
 constexpr int64_t kFramesKeptUnused = 20 * Time::kFramesPerSecond;
+/// In square UI units: all that a stage and its popups need, or 32 MB on a screen that is not dense. Beyond
+/// it, copies go as soon as they have been unused for a moment.
+constexpr float kAreaBudget = 8 << 20;
+constexpr int64_t kFramesKeptOverBudget = Time::kFramesPerSecond / 2;
 /// Keeps to the full size until the half size would hardly be stretched.
 constexpr float kSharpnessBias = -0.4f;
 
@@ -77,13 +83,19 @@ SDL_Texture* TextureCache::Get(const Texture& texture) {
   entry.halved = halved;
   entry.revision = texture.revision;
   entry.lastUsed = frame_;
+  entry.area = static_cast<float>(texture.width * texture.height) / (texture.density * texture.density);
   return entry.copy.get();
 }
 
 void TextureCache::EndFrame() {
   ++frame_;
-  std::erase_if(entries_,
-                [this](const auto& entry) { return frame_ - entry.second.lastUsed > kFramesKeptUnused; });
+  if (entries_.empty()) return;
+  float area = 0;
+  for (const auto& [id, entry] : entries_) area += entry.area;
+  const auto oldest =
+      std::ranges::min_element(entries_, {}, [](const auto& entry) { return entry.second.lastUsed; });
+  const int64_t kept = area > kAreaBudget ? kFramesKeptOverBudget : kFramesKeptUnused;
+  if (frame_ - oldest->second.lastUsed > kept) entries_.erase(oldest);
 }
 
 void TextureCache::Upload(const Texture& texture, bool halved, SdlTexture& copy) {

@@ -8,7 +8,8 @@
 
 namespace velmorra {
 
-/// The renderer's copies of the textures in use: made when first drawn, dropped when long unused.
+/// The renderer's copies of the textures in use: made when first drawn, dropped when long unused or
+/// crowded out by newer ones.
 class TextureCache {
  public:
   explicit TextureCache(SDL_Renderer& renderer);
@@ -31,6 +32,8 @@ class TextureCache {
     unsigned revision = 0;
     bool halved = false;
     int64_t lastUsed = 0;
+    /// In square UI units.
+    float area = 0;
   };
 
   bool WantsHalved(const Texture& texture) const;

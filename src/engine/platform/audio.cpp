@@ -15,6 +15,8 @@ constexpr float kCeiling = 0.97f;
 constexpr float kLimiterRelease = 1 / (0.2f * AudioMixer::kSampleRate);
 constexpr float kFullScale = 32'768;
 constexpr float kLowestPitch = 0.05f;
+/// A longer clip is music.
+constexpr double kLongestEffectSeconds = 10;
 
 float SpeedOf(const AudioSource& source) { return std::max(source.pitch, kLowestPitch); }
 
@@ -55,7 +57,7 @@ void AudioMixer::Sync() {
 
 void AudioMixer::UpdateVoice(AudioSource& source) {
   const AudioClip& clip = *source.playing_;
-  clip.Preload();
+  if (source.voice_ == 0) clip.Preload();
   const float volume = std::clamp(source.volume, 0.f, 1.f);
 
   const std::lock_guard lock(mutex_);
@@ -63,6 +65,8 @@ void AudioMixer::UpdateVoice(AudioSource& source) {
     source.voice_ = ++last_voice_;
     voices_.push_back(
         {.id = last_voice_, .samples = clip.samples_, .channels = clip.channels_, .gain = volume});
+    // Music takes too much memory to outlive its voice.
+    if (clip.seconds > kLongestEffectSeconds) clip.samples_.reset();
   }
   const auto voice = std::ranges::find(voices_, source.voice_, &Voice::id);
   if (voice == voices_.end()) return;
