@@ -18,6 +18,8 @@ constexpr int64_t kFramesKeptUnused = 20 * Time::kFramesPerSecond;
 /// it, copies go as soon as they have been unused for a moment.
 constexpr float kAreaBudget = 8 << 20;
 constexpr int64_t kFramesKeptOverBudget = Time::kFramesPerSecond / 2;
+/// Each holds a whole page, 16 MB, while it is read.
+constexpr size_t kMostPrefetches = 2;
 /// Keeps to the full size until the half size would hardly be stretched.
 constexpr float kSharpnessBias = -0.4f;
 
@@ -60,6 +62,7 @@ bool TextureCache::WantsHalved(const Texture& texture) const {
 
 void TextureCache::Prefetch(const Texture& texture) {
   if (texture.file.empty() || entries_.contains(texture.id) || prefetched_.contains(texture.id)) return;
+  if (prefetched_.size() == kMostPrefetches) return;
   prefetched_[texture.id] = std::async([file = texture.file, halved = WantsHalved(texture)] {
     SdlSurface surface = TryReadPng(file);
     return surface && halved ? Halved(*surface) : std::move(surface);
