@@ -8,6 +8,7 @@ sys.dont_write_bytecode = True
 
 import campaign
 from curriculum import RESOURCES, STAGES
+from report import write_report
 from sheet import draw_sheet
 from tuner import tune
 

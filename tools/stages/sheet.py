@@ -19,7 +19,7 @@ def draw_sheet(numbers, file, columns, width):
         for place, number in enumerate(numbers):
             script += [f"start {number}"]
             if number in drawn_stages() and drawn_stages()[number].pages:
-                script += ["wait 0.5", "tap Threematch/TutorialSkip", "wait 0.2"]
+                script += ["wait 0.5", "tap Threematch/TutorialSkip", "wait 4"]
             script += [f"shot {Path(folder, f'{place}.png')}"]
         run_script(script)
 

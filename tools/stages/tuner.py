@@ -11,6 +11,8 @@ from notation import drawn_stages
 from playtest import try_out
 
 FEWEST_MOVES, MOST_MOVES = 12, 45
+# The first stages are for people who have never played.
+OPENING_MOVES, OPENING_SPARE_MOVES = 20, 3
 # A generated stage is changed until it needs about this many.
 GOOD_MOVES = range(17, 35)
 IDEAL_MOVES = 25
@@ -74,8 +76,8 @@ def fit_moves(number, tuning, plays):
         limit = min(tuning.moves + spare, MOST_MOVES)
         needed = moves_needed(try_out(number, replace(tuning, moves=limit), plays, FITTING_SEED), win_rate)
         if needed <= limit or limit == MOST_MOVES:
-            # The first stages are for people who have never played.
-            needed += 3 if number in OPENING else 0
+            if number in OPENING:
+                needed = max(needed + OPENING_SPARE_MOVES, OPENING_MOVES)
             return replace(tuning, moves=max(FEWEST_MOVES, min(needed, MOST_MOVES)))
         spare += 6
 
