@@ -78,7 +78,7 @@ def themes():
 def intended_win_rate(number):
     if number in OPENING:
         return 0.98 if number <= 10 else EASIEST
-    trend = 0.795 - 0.32 * ((number - OPENING.stop) / (len(STAGES) - OPENING.stop)) ** 0.85 - 0.02 * (number > 200)
+    trend = 0.795 - 0.32 * ((number - OPENING.stop) / (len(STAGES) - OPENING.stop)) ** 0.85 - 0.045 * (number > 200)
     if number in LESSONS.values() or themes().get(number) == "Gold":
         return max(GENTLE, trend + WAVE[1])
     if themes().get(number + 1) == "Gold":
