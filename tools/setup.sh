@@ -8,13 +8,19 @@ listed_packages() {
 }
 
 install_missing_packages() {
+  local packages
+  mapfile -t packages < <(listed_packages "$@")
+  install_packages "${packages[@]}"
+}
+
+install_packages() {
   if ! command -v dpkg-query >/dev/null; then
     echo "This is not Debian: install your system's equivalents of packages.txt if the build fails." >&2
     return
   fi
 
   local package missing=() as_root=()
-  for package in $(listed_packages "$@"); do
+  for package in "$@"; do
     [[ $(dpkg-query -W -f='${db:Status-Abbrev}' "$package" 2>/dev/null) == *[ih]i\ * ]] || missing+=("$package")
   done
   ((${#missing[@]})) || return 0

@@ -16,8 +16,8 @@ class ScrollView : public Component, public PointerTarget {
  public:
   /// The least and the greatest local position of the object along the axis.
   struct Range {
-    float min = 0;
-    float max = 0;
+    float min;
+    float max;
   };
 
   void Describe(Fields& f) override;
