@@ -10,6 +10,17 @@ add_compile_options(-Wall -Wextra -Wno-missing-field-initializers)
 # A seed and the same input give the same game on every processor.
 add_compile_options(-ffp-contract=off)
 
+# In a unity build GCC takes every source for a header, and then objects to routines with file-local types.
+if(CMAKE_UNITY_BUILD AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  add_compile_options(-Wno-subobject-linkage)
+endif()
+
+# For the folders whose programs the build itself runs: they are to be quick in every preset.
+macro(velmorra_build_tool_folder)
+  add_compile_options(-O2 -fno-sanitize=all)
+  add_link_options(-fno-sanitize=all)
+endmacro()
+
 if(VELMORRA_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_compile_definitions(_GLIBCXX_ASSERTIONS)

@@ -4,8 +4,8 @@
 
 namespace velmorra {
 
-/// A loaded game whose readers of outside data can be fed any bytes. They may refuse them and log errors; what
-/// they accept must come out the same when it is written and read again. A broken promise throws.
+/// A loaded game whose readers of outside data can be fed any bytes. They may refuse them and log errors;
+/// what they accept must come out the same when it is written and read again. A broken promise throws.
 class Readers : public CoreTest {
  public:
   Readers();

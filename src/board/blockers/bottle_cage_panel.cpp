@@ -9,8 +9,8 @@
 namespace velmorra {
 namespace {
 
-constexpr float kFlightSeconds = 0.7f;
-constexpr float kFlightScale = 1.5f;
+constexpr float kKeyFlightSeconds = 0.7f;
+constexpr float kKeyFlightScale = 1.5f;
 constexpr float kArrivalScale = 0.9f;
 
 /// With no bottle left, keys are ordinary pieces.
@@ -39,7 +39,7 @@ Routine BottleCagePanel::Co_BottleBrust(Board* from, ColorType color) {
   if (shine) shine->SetParent(&key.node());
   key.node().localPosition += kFlightLift;
   const Tween flight =
-      Fly(key.node(), cell.GetBoardPos() + kFlightLift, kFlightSeconds, kFlightScale, kArrivalScale);
+      Fly(key.node(), cell.GetBoardPos() + kFlightLift, kKeyFlightSeconds, kKeyFlightScale, kArrivalScale);
   while (flight.IsActive()) co_await NextFrame();
 
   if (shine) shine->SetParent(MatchManager::Instance->GameField);

@@ -6,7 +6,7 @@
 namespace velmorra {
 namespace {
 
-constexpr std::string_view kAgreedKey = "GamePlayAgreement";
+constexpr std::string_view kAgreementKey = "GamePlayAgreement";
 
 }  // namespace
 
@@ -17,7 +17,7 @@ void Agreement::OnCreate() {
 }
 
 void Agreement::Init(Action onComplete) {
-  if (SecurityPrefs::GetInt(kAgreedKey) == 1) return Run(onComplete);
+  if (SecurityPrefs::GetInt(kAgreementKey) == 1) return Run(onComplete);
   isAgreePrivacy = isAgreeService = false;
   Refresh();
   node().Show();
@@ -36,7 +36,7 @@ void Agreement::OnClickAgreeService() {
 }
 
 void Agreement::OnClickContinue() {
-  SecurityPrefs::SetInt(kAgreedKey, 1);
+  SecurityPrefs::SetInt(kAgreementKey, 1);
   node().Hide();
   OnComplete();
 }

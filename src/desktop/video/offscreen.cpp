@@ -5,7 +5,7 @@
 namespace velmorra {
 namespace {
 
-SdlSubsystem StartVideo() {
+SdlSubsystem StartOffscreenVideo() {
   SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
   return SdlSubsystem(SDL_INIT_VIDEO);
 }
@@ -20,6 +20,6 @@ SDL_Window* OpenUnseenWindow(glm::ivec2 pixels) {
 }  // namespace
 
 Offscreen::Offscreen(glm::ivec2 pixels)
-    : video_(StartVideo()), window_(OpenUnseenWindow(pixels)), renderer_(*window_) {}
+    : video_(StartOffscreenVideo()), window_(OpenUnseenWindow(pixels)), renderer_(*window_) {}
 
 }  // namespace velmorra

@@ -8,14 +8,16 @@
 namespace velmorra {
 namespace {
 
-const ServiceSettings::VideoAds& Ids() { return Settings::Current().services.videoAds; }
+const ServiceSettings::VideoAds& VideoAdsIds() { return Settings::Current().services.videoAds; }
 
 }  // namespace
 
-void VideoAds_Manager::Init() { sdks.videoAds->Initialize(Ids().App_Id, Ids().TestMode); }
+void VideoAds_Manager::Init() { sdks.videoAds->Initialize(VideoAdsIds().App_Id, VideoAdsIds().TestMode); }
 
-bool VideoAds_Manager::IsVideoAdsReady() const { return sdks.videoAds->IsReady(Ids().RewordAd_Id); }
-bool VideoAds_Manager::IsAdReady_Interstitial() const { return sdks.videoAds->IsReady(Ids().SkipAd_ID); }
+bool VideoAds_Manager::IsVideoAdsReady() const { return sdks.videoAds->IsReady(VideoAdsIds().RewordAd_Id); }
+bool VideoAds_Manager::IsAdReady_Interstitial() const {
+  return sdks.videoAds->IsReady(VideoAdsIds().SkipAd_ID);
+}
 
 void VideoAds_Manager::ShowAd(Place place) {
   AdBase::ShowAd(place);
@@ -24,10 +26,10 @@ void VideoAds_Manager::ShowAd(Place place) {
 
 void VideoAds_Manager::NotSkip_Ad_Show(Place place) {
   RewardVideoPlace = place;
-  if (!ShowAdPlacement(Ids().RewordAd_Id)) EndVideo();
+  if (!ShowAdPlacement(VideoAdsIds().RewordAd_Id)) EndVideo();
 }
 
-void VideoAds_Manager::Skip_Ad_Show() { ShowAdPlacement(Ids().SkipAd_ID); }
+void VideoAds_Manager::Skip_Ad_Show() { ShowAdPlacement(VideoAdsIds().SkipAd_ID); }
 
 bool VideoAds_Manager::ShowAdPlacement(const std::string& integratonid) {
   if (!sdks.videoAds->IsReady(integratonid)) return false;

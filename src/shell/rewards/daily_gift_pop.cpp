@@ -11,8 +11,8 @@ namespace velmorra {
 namespace {
 
 constexpr float kOfferDelay = 0.2f;
-constexpr int kOfferTitleText = 362;
-constexpr int kOfferNoticeText = 357;
+constexpr int kDoubleTitleText = 362;
+constexpr int kDoubleNoticeText = 357;
 constexpr int kDoubleText = 358;
 constexpr int kSingleText = 360;
 
@@ -51,8 +51,8 @@ void DailyGiftPop::OnGetButtonClicked() {
 Routine DailyGiftPop::OpenShowAdsPopup() {
   co_await Seconds(kOfferDelay);
   if (IsClosing()) co_return;
-  OneButtonPopup::TitleIndex = kOfferTitleText;
-  OneButtonPopup::NoticeIndex = kOfferNoticeText;
+  OneButtonPopup::TitleIndex = kDoubleTitleText;
+  OneButtonPopup::NoticeIndex = kDoubleNoticeText;
   OneButtonPopup::Count = 0;
   OneButtonPopup::ImageName.clear();
   OneButtonPopup::OKButtonTextIdx = kDoubleText;

@@ -11,17 +11,17 @@ namespace {
 constexpr float kRestingFontSize = 30;
 constexpr float kCountingFontSize = 40;
 
-struct Pace {
+struct CountingPace {
   int upTo;
   int step;
 };
-constexpr Pace kPaces[] = {{99, 20}, {499, 50}, {5'000, 200}, {49'999, 1'000}, {499'999, 10'000}};
+constexpr CountingPace kPaces[] = {{99, 20}, {499, 50}, {5'000, 200}, {49'999, 1'000}, {499'999, 10'000}};
 constexpr int kFastestStep = 50'000;
 
 }  // namespace
 
 int GoldCounter::StepFor(int amount) {
-  for (const Pace& pace : kPaces) {
+  for (const CountingPace& pace : kPaces) {
     if (amount <= pace.upTo) return pace.step;
   }
   return kFastestStep;

@@ -11,7 +11,7 @@ namespace {
 constexpr int kTutorialStage = 96;
 constexpr float kJumpTime = 1;
 constexpr float kJumpScale = 2;
-const Vec3 kLift{0, 0, -1};
+const Vec3 kMonsterLift{0, 0, -1};
 constexpr int kBlastRange = 1;
 
 }  // namespace
@@ -110,12 +110,13 @@ void JellyMon::Jump(Board* target) {
   PlaySound("jellymon_jump");
   specialsPorts.prompt->JellyMon_Select(false);
 
-  node().localPosition += kLift;
+  node().localPosition += kMonsterLift;
   jump_ =
       Sequence(node())
           .Append(tween::ScaleTo(node(), kJumpScale, kJumpTime / 2).SetEase(Ease::OutCubic))
           .Append(tween::ScaleTo(node(), 1, kJumpTime / 2).SetEase(Ease::InCubic))
-          .Insert(0, tween::MoveTo(node(), target->GetBoardPos() + kLift, kJumpTime).SetEase(Ease::Linear))
+          .Insert(
+              0, tween::MoveTo(node(), target->GetBoardPos() + kMonsterLift, kJumpTime).SetEase(Ease::Linear))
           .OnComplete([this, target] { Land(target); });
 }
 

@@ -16,7 +16,7 @@
 namespace velmorra {
 namespace {
 
-constexpr auto kPlace = RewardVideoPlace::InGame_Continue;
+constexpr auto kContinuePlace = RewardVideoPlace::InGame_Continue;
 constexpr int kLastFreeStage = 20;
 constexpr int kPriceSteps = 3;
 /// For each continue type.
@@ -56,7 +56,7 @@ void GameContinuePop::NeedGold() {
 }
 
 bool GameContinuePop::IsVideoOnOffer() const {
-  return !IsFreeStage() && failCnt == 1 && AdManager::Instance->IsAdRewardedReady(kPlace);
+  return !IsFreeStage() && failCnt == 1 && AdManager::Instance->IsAdRewardedReady(kContinuePlace);
 }
 
 void GameContinuePop::nowGoldSetting() {
@@ -70,7 +70,7 @@ void GameContinuePop::Click_Continue() {
     Continue();
   } else if (IsVideoOnOffer()) {
     GameManager::Instance->gamecontinuefree = true;
-    AdManager::Instance->ShowRewardedVideo(kPlace, nullptr);
+    AdManager::Instance->ShowRewardedVideo(kContinuePlace, nullptr);
     HideSadGirlAnim();
   } else if (freecontinue->IsActive()) {
     // The video has gone since it was promised: the player sees the price before paying it.

@@ -14,7 +14,7 @@
 namespace velmorra {
 namespace {
 
-constexpr auto kPlace = RewardVideoPlace::InGame_MovePlus;
+constexpr auto kMovesPlace = RewardVideoPlace::InGame_MovePlus;
 constexpr int kExtraMoves = 3;
 
 }  // namespace
@@ -35,7 +35,7 @@ void MissionPop::OnCreate() {
   node().Require<Animator>().On("Mission_Pop", [this] { Mission_Pop(); });
 }
 
-void MissionPop::OnInit() { MovePulsAdObj->SetActive(AdManager::Instance->IsAdRewardedReady(kPlace)); }
+void MissionPop::OnInit() { MovePulsAdObj->SetActive(AdManager::Instance->IsAdRewardedReady(kMovesPlace)); }
 
 void MissionPop::MissioninfoSetting(const Stage& stage) {
   for (MissionMenu* menu : missionmenu) menu->node().Hide();
@@ -52,8 +52,8 @@ void MissionPop::Mission_Pop() {
 }
 
 void MissionPop::ADtoMovePlus() {
-  if (!AdManager::Instance->IsAdRewardedReady(kPlace)) return;
-  AdManager::Instance->ShowRewardedVideo(kPlace, [this] {
+  if (!AdManager::Instance->IsAdRewardedReady(kMovesPlace)) return;
+  AdManager::Instance->ShowRewardedVideo(kMovesPlace, [this] {
     MissionManager::Instance->MoveAddCnt(MoveAddType::Post, kExtraMoves);
     MovePulsAdObj->Hide();
   });

@@ -16,9 +16,9 @@
 namespace velmorra {
 namespace {
 
-constexpr auto kPlace = RewardVideoPlace::InGame_SpecialStageBonusMultiply;
+constexpr auto kBonusPlace = RewardVideoPlace::InGame_SpecialStageBonusMultiply;
 
-constexpr float kButtonsDelay = 0.5f;
+constexpr float kBonusButtonsDelay = 0.5f;
 constexpr float kCelebrationDelay = 0.7f;
 constexpr float kCelebrationDepth = -2;
 constexpr float kButtonsY = -255;
@@ -85,7 +85,7 @@ Routine SpecialStageBonusPop::ShowAnimRoutine_Two() {
 
 Routine SpecialStageBonusPop::ShowAnimRoutine(std::vector<Prize> prizes) {
   ShakeBox(prizes);
-  co_await Seconds(kButtonsDelay);
+  co_await Seconds(kBonusButtonsDelay);
   SetButtons(kButtonsY);
   co_await Seconds(kCelebrationDelay);
   const bool gold = MatchManager::Instance->SpecialStageData->theme == SpecialStageTheme::Gold;
@@ -140,7 +140,7 @@ void SpecialStageBonusPop::OpenBox(const std::vector<Prize>& prizes) {
 }
 
 void SpecialStageBonusPop::SetButtons(float yPos) {
-  const bool video = !isFirstBonus && AdManager::Instance->IsAdRewardedReady(kPlace);
+  const bool video = !isFirstBonus && AdManager::Instance->IsAdRewardedReady(kBonusPlace);
   showADButton->SetActive(video);
   buttonParent->localPosition = {video ? 0 : kLoneButtonShift, yPos, 0};
   buttonParent->Show();
@@ -157,7 +157,7 @@ void SpecialStageBonusPop::CloseAndOpenResultPopup() {
 }
 
 void SpecialStageBonusPop::ShowAdButtonClicked() {
-  AdManager::Instance->ShowRewardedVideo(kPlace, [this] {
+  AdManager::Instance->ShowRewardedVideo(kBonusPlace, [this] {
     // One share was paid at the clear.
     Progress().AddGold(int64_t{adMultiply - 1} * bonusGold);
     boardPorts.air->AddMyAir(bonusWater * (adMultiply - 1));
