@@ -29,4 +29,4 @@ def draw_sheet(numbers, file, columns, width):
                    f"scale={width}:-2:flags=area",
                    f"tile={columns}x{math.ceil(len(numbers) / columns)}:padding=4:color=white"]
         subprocess.run(["ffmpeg", "-v", "error", "-y", "-i", Path(folder, "%d.png"), "-vf", ",".join(filters),
-                        "-frames:v", "1", "-q:v", "5", file], check=True)
+                        "-frames:v", "1", "-pix_fmt", "yuvj420p", "-q:v", "8", file], check=True)
