@@ -50,6 +50,16 @@ class AtlasTest(unittest.TestCase):
         pixels = run("ffmpeg", "-i", page, "-f", "rawvideo", "-pix_fmt", "rgba", "-")
         self.assertEqual(pixels, bytes([102, 0, 0, 102]) * 12 * 10)
 
+    def test_a_dense_page_has_a_half_size_copy_of_its_means(self):
+        stripe = square(4, 3).replace('<rect width="4"', '<rect x="1" width="0.5"')
+        self.build({"stripe.svg": stripe})
+        half = self.root / "Atlas/demo_0_1x.png"
+        pixels = run("ffmpeg", "-i", half, "-f", "rawvideo", "-pix_fmt", "rgba", "-")
+        self.assertEqual([round(alpha / 255, 1) for alpha in pixels[3::4]], [0, 0, 0.5, 0, 0, 0] * 5)
+
+        self.build({"atlas.json": '{"scale": 1}', "stripe.svg": stripe})
+        self.assertFalse(half.exists())
+
     def test_sprites_keep_apart_and_spill_onto_further_pages(self):
         sprites = [(f"s{i}", square(20 + i * 97 % 300, 20 + i * 53 % 260)) for i in range(60)]
         index = self.build({"demo.py": generator(sprites)})

@@ -20,11 +20,13 @@ constexpr int kPageSide = 2048;
 // Repeated edge pixels round each sprite, so that filtering never reaches a neighbour.
 constexpr int kMargin = 2;
 constexpr Size kIconSize{256, 256};
+// A dense page gets a copy with one pixel to a UI unit, which is all that a small window needs to read.
+constexpr std::string_view kCoarseSuffix = "_1x";
 
 int Margin(const Bundle& bundle) { return bundle.separate ? 0 : kMargin; }
 
-std::string PageFile(const Bundle& bundle, size_t page) {
-  return fmt::format("Atlas/{}_{}.png", bundle.name, page);
+std::string PageFile(const Bundle& bundle, size_t page, std::string_view suffix = "") {
+  return fmt::format("Atlas/{}_{}{}.png", bundle.name, page, suffix);
 }
 
 Packing LayOut(const Bundle& bundle) {
@@ -84,12 +86,17 @@ Json Index(const Bundle& bundle, const Packing& packing) {
 void WriteAtlas(const Bundle& bundle, const std::filesystem::path& assets) {
   const Packing packing = LayOut(bundle);
   std::filesystem::create_directories(assets / "Atlas");
-  for (int page = 0; page < std::ssize(packing.pages); ++page) {
-    DrawPage(bundle, packing, page).SavePremultiplied(assets / PageFile(bundle, page));
-  }
   // An earlier build may have needed more pages.
-  size_t stale = packing.pages.size();
-  while (std::filesystem::remove(assets / PageFile(bundle, stale))) ++stale;
+  for (size_t page = 0; std::filesystem::remove(assets / PageFile(bundle, page)); ++page) {
+    std::filesystem::remove(assets / PageFile(bundle, page, kCoarseSuffix));
+  }
+  for (int page = 0; page < std::ssize(packing.pages); ++page) {
+    const Picture picture = DrawPage(bundle, packing, page);
+    picture.SavePremultiplied(assets / PageFile(bundle, page));
+    if (bundle.scale > 1) {
+      picture.Shrunk(bundle.scale).SavePremultiplied(assets / PageFile(bundle, page, kCoarseSuffix));
+    }
+  }
 
   const std::filesystem::path file = assets / "Atlas" / (bundle.name + ".json");
   std::ofstream out(file);

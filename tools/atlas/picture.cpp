@@ -50,6 +50,21 @@ void Picture::PasteExtruded(const Picture& source, int x, int y, int margin) {
   cairo_fill(pen());
 }
 
+Picture Picture::Shrunk(double factor) const {
+  const auto shrunk = [factor](int pixels) { return static_cast<int>(std::ceil(pixels / factor)); };
+  Picture copy({shrunk(size_.width), shrunk(size_.height)});
+  cairo_t* pen = copy.pen();
+  cairo_save(pen);
+  cairo_scale(pen, 1.0 * copy.size_.width / size_.width, 1.0 * copy.size_.height / size_.height);
+  cairo_set_source_surface(pen, surface_.get(), 0, 0);
+  cairo_pattern_set_extend(cairo_get_source(pen), CAIRO_EXTEND_PAD);
+  // The mean of four pixels; a wider filter would reach across the margins between sprites.
+  cairo_pattern_set_filter(cairo_get_source(pen), CAIRO_FILTER_BILINEAR);
+  cairo_paint(pen);
+  cairo_restore(pen);
+  return copy;
+}
+
 void Picture::Save(const std::filesystem::path& file) const {
   const cairo_status_t status = cairo_surface_write_to_png(surface_.get(), file.c_str());
   if (status != CAIRO_STATUS_SUCCESS) {

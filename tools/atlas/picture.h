@@ -20,6 +20,9 @@ class Picture {
   /// Copies `source` to `x`, `y` and repeats its edge pixels `margin` times outwards.
   void PasteExtruded(const Picture& source, int x, int y, int margin);
 
+  /// The same with width and height divided by `factor`, at most 2, and rounded up.
+  Picture Shrunk(double factor) const;
+
   /// An ordinary PNG, for people and window managers.
   void Save(const std::filesystem::path& file) const;
   /// A PNG whose colours stay multiplied by alpha, for the game's blending.

@@ -18,8 +18,9 @@ constexpr int64_t kFramesKeptUnused = 20 * Time::kFramesPerSecond;
 /// it, copies go as soon as they have been unused for a moment.
 constexpr float kAreaBudget = 8 << 20;
 constexpr int64_t kFramesKeptOverBudget = Time::kFramesPerSecond / 2;
-/// Each holds a whole page, 16 MB, while it is read.
+/// Each holds its page while it is read: 16 MB at full size, 4 MB when coarse.
 constexpr size_t kMostPrefetches = 2;
+constexpr size_t kMostCoarsePrefetches = 4;
 /// Keeps to the full size until the half size would hardly be stretched.
 constexpr float kSharpnessBias = -0.4f;
 
@@ -35,11 +36,9 @@ bool HasSize(SDL_Texture* copy, const SDL_Surface& surface) {
          height == surface.h;
 }
 
-SdlSurface Halved(SDL_Surface& surface) {
-  SdlSurface half(SDL_CreateRGBSurfaceWithFormat(0, (surface.w + 1) / 2, (surface.h + 1) / 2, 32,
-                                                 SDL_PIXELFORMAT_RGBA32));
-  if (half) SDL_SoftStretchLinear(&surface, nullptr, half.get(), nullptr);
-  return half;
+/// The atlas tool writes "name_1x.png" beside each dense page.
+std::string FileOf(const Texture& page, bool coarse) {
+  return coarse ? page.file.substr(0, page.file.rfind('.')) + "_1x.png" : page.file;
 }
 
 template <class Function>
@@ -56,34 +55,31 @@ TextureCache::TextureCache(SDL_Renderer& renderer)
   IMG_Init(IMG_INIT_PNG);
 }
 
-bool TextureCache::WantsHalved(const Texture& texture) const {
-  return screen_density_ && texture.density >= 2 * std::max(*screen_density_, 1.f);
+bool TextureCache::WantsCoarse(const Texture& texture) const {
+  return screen_density_ && *screen_density_ <= 1 && texture.density > 1;
 }
 
 void TextureCache::Prefetch(const Texture& texture) {
   if (texture.file.empty() || entries_.contains(texture.id) || prefetched_.contains(texture.id)) return;
-  if (prefetched_.size() == kMostPrefetches) return;
-  prefetched_[texture.id] = std::async([file = texture.file, halved = WantsHalved(texture)] {
-    SdlSurface surface = TryReadPng(file);
-    return surface && halved ? Halved(*surface) : std::move(surface);
-  });
+  const bool coarse = WantsCoarse(texture);
+  if (prefetched_.size() >= (coarse ? kMostCoarsePrefetches : kMostPrefetches)) return;
+  prefetched_[texture.id] = std::async(std::launch::async, TryReadPng, FileOf(texture, coarse));
 }
 
-SdlSurface TextureCache::PixelsOf(const Texture& texture, bool halved) {
+SdlSurface TextureCache::PixelsOf(const Texture& texture, bool coarse) {
   if (auto fetch = prefetched_.extract(texture.id)) {
     if (SdlSurface surface = fetch.mapped().get()) return surface;
   }
-  SdlSurface surface = texture.file.empty() ? ViewOf(texture) : ReadPng(texture.file);
-  return surface && halved ? Halved(*surface) : std::move(surface);
+  return texture.file.empty() ? ViewOf(texture) : ReadPng(FileOf(texture, coarse));
 }
 
 SDL_Texture* TextureCache::Get(const Texture& texture) {
   const auto [place, isNew] = entries_.try_emplace(texture.id);
   Entry& entry = place->second;
-  const bool halved = WantsHalved(texture);
-  if (isNew || entry.revision != texture.revision || entry.halved != halved)
-    Upload(texture, halved, entry.copy);
-  entry.halved = halved;
+  const bool coarse = WantsCoarse(texture);
+  if (isNew || entry.revision != texture.revision || entry.coarse != coarse)
+    Upload(texture, coarse, entry.copy);
+  entry.coarse = coarse;
   entry.revision = texture.revision;
   entry.lastUsed = frame_;
   entry.area = static_cast<float>(texture.width * texture.height) / (texture.density * texture.density);
@@ -101,8 +97,8 @@ void TextureCache::EndFrame() {
   if (frame_ - oldest->second.lastUsed > kept) entries_.erase(oldest);
 }
 
-void TextureCache::Upload(const Texture& texture, bool halved, SdlTexture& copy) {
-  SdlSurface surface = PixelsOf(texture, halved);
+void TextureCache::Upload(const Texture& texture, bool coarse, SdlTexture& copy) {
+  SdlSurface surface = PixelsOf(texture, coarse);
   if (surface && !premultiplied_) surface = Unpremultiplied(*surface);
   if (!surface) return copy.reset();
 
@@ -114,7 +110,7 @@ void TextureCache::Upload(const Texture& texture, bool halved, SdlTexture& copy)
     if (premultiplied_) SDL_SetTextureBlendMode(copy.get(), PremultipliedBlend());
   }
   SDL_UpdateTexture(copy.get(), nullptr, surface->pixels, surface->pitch);
-  if (!texture.file.empty() && !halved) AddHalfSizeLevel(*copy);
+  if (texture.density > 1 && !coarse) AddHalfSizeLevel(*copy);
 }
 
 // Atlases are drawn for dense screens and would shimmer in a small window. SDL knows no mipmaps, so this asks

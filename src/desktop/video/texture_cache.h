@@ -20,8 +20,8 @@ class TextureCache {
   void Prefetch(const Texture& texture);
   /// Null when the texture cannot be had, which is logged once.
   SDL_Texture* Get(const Texture& texture);
-  /// Pixels to a UI unit on the screen. A page twice as dense is kept at half size, in a quarter of the
-  /// memory.
+  /// Pixels to a UI unit on the screen. Up to 1, a dense page is drawn from its coarse copy, which takes a
+  /// quarter of the time and memory.
   void SetScreenDensity(float density) { screen_density_ = density; }
   void EndFrame();
   void Clear() { entries_.clear(); }
@@ -30,15 +30,15 @@ class TextureCache {
   struct Entry {
     SdlTexture copy;
     unsigned revision = 0;
-    bool halved = false;
+    bool coarse = false;
     int64_t lastUsed = 0;
     /// In square UI units.
     float area = 0;
   };
 
-  bool WantsHalved(const Texture& texture) const;
-  SdlSurface PixelsOf(const Texture& texture, bool halved);
-  void Upload(const Texture& texture, bool halved, SdlTexture& copy);
+  bool WantsCoarse(const Texture& texture) const;
+  SdlSurface PixelsOf(const Texture& texture, bool coarse);
+  void Upload(const Texture& texture, bool coarse, SdlTexture& copy);
   void AddHalfSizeLevel(SDL_Texture& copy);
 
   SDL_Renderer& renderer_;
