@@ -32,10 +32,20 @@ bool BreaksAnywhere(char32_t c) {
          (c >= 0xff00 && c <= 0xff9f);
 }
 
-bool MayBreakBetween(char32_t before, char32_t after) {
+bool IsHiragana(char32_t c) { return c >= U'ぁ' && c <= U'ゟ'; }
+
+/// Japanese reads best in whole phrases: a word, and the hiragana that follow it.
+bool StartsJapanesePhrase(char32_t before, char32_t after) {
+  if (IsOneOf(before, U"、。！？…：・を") || IsOneOf(before, kBreakingSpaces)) return true;
+  return IsHiragana(before) && !IsHiragana(after) && !IsOneOf(before, U"おごっ");
+}
+
+bool MayBreakBetween(char32_t before, char32_t after, std::string_view language) {
   if (IsOneOf(after, kSpaces) || IsOneOf(after, kNeverStartsLine) || IsOneOf(before, kNeverEndsLine))
     return false;
-  const bool hyphenated = before == '-' && after > '9';
+  if (language == "ja") return StartsJapanesePhrase(before, after);
+  // A French hyphen ties a verb to its pronoun.
+  const bool hyphenated = before == '-' && after > '9' && language != "fr";
   return IsOneOf(before, kBreakingSpaces) || hyphenated || BreaksAnywhere(before) || BreaksAnywhere(after);
 }
 
@@ -78,9 +88,9 @@ void ChooseTypeface(Glyph& glyph, const Font& font, std::string_view language, F
   glyph.advance = kWideAdvance;
 }
 
-void Join(const Glyph& before, Letter& letter) {
+void Join(const Glyph& before, Letter& letter, std::string_view language) {
   const Glyph& glyph = letter.glyph;
-  letter.startsWord = MayBreakBetween(before.character, glyph.character);
+  letter.startsWord = MayBreakBetween(before.character, glyph.character, language);
   if (glyph.typeface && glyph.typeface == before.typeface) {
     letter.kerning = glyph.typeface->Kerning(before.character, glyph.character);
   }
@@ -108,7 +118,7 @@ std::vector<Letter> SpellOut(std::string_view text, const TextFormat& format, Fo
     } else if (!letter.IsLineBreak()) {
       ChooseTypeface(letter.glyph, font, format.language, source);
     }
-    if (!letters.empty()) Join(letters.back().glyph, letter);
+    if (!letters.empty()) Join(letters.back().glyph, letter, format.language);
     letters.push_back(letter);
   }
   return letters;

@@ -13,6 +13,8 @@ constexpr float kSmallestShare = 0.3f;
 /// Rather than split a word, a wrapped text shrinks as far as this.
 constexpr float kSmallestShareForWholeWords = 0.65f;
 constexpr float kShrinkStep = 0.97f;
+constexpr float kNarrowingStep = 0.98f;
+constexpr std::u32string_view kClauseEnds = U".,:!?…。、，：！？";
 /// From the middle of a line down to its baseline, in ems: this centres capitals and digits.
 constexpr float kBaselineDrop = 0.37f;
 constexpr float kSlack = 0.01f;
@@ -85,6 +87,29 @@ Paragraph ShrinkToFit(std::span<const Letter> letters, const TextFormat& format)
   }
 }
 
+/// Centred lines look best when they are about equally long, and end where clauses do if that costs no line.
+Paragraph Balance(std::vector<Letter> letters, TextFormat format, Paragraph paragraph) {
+  const auto tryFor = [&](std::span<const Letter> text) {
+    Paragraph trial = BreakIntoLines(text, format, paragraph.fontSize);
+    if (trial.splitsWord || trial.lines.size() > paragraph.lines.size()) return false;
+    paragraph = std::move(trial);
+    return true;
+  };
+
+  std::vector<Letter> clauses = letters;
+  char32_t last = 0;
+  for (Letter& letter : clauses) {
+    letter.startsWord &= kClauseEnds.find(last) != kClauseEnds.npos;
+    if (!letter.IsSpace()) last = letter.glyph.character;
+  }
+  if (tryFor(clauses)) letters = std::move(clauses);
+
+  do {
+    format.box.x = paragraph.size.x * kNarrowingStep;
+  } while (format.box.x > paragraph.fontSize && tryFor(letters));
+  return paragraph;
+}
+
 float ShareOnTheLeft(Align align) { return static_cast<float>(align) / 2; }
 
 Rect BoundsOf(Vec2 size, const TextFormat& format) {
@@ -118,7 +143,10 @@ TextLayout LayOut(std::string_view text, const TextFormat& format, FontSource& s
   if (text.empty() || format.fontSize <= 0) return layout;
 
   const std::vector<Letter> letters = SpellOut(text, format, source);
-  const Paragraph paragraph = ShrinkToFit(letters, format);
+  Paragraph paragraph = ShrinkToFit(letters, format);
+  if (format.wrap && format.align == Align::Center && paragraph.lines.size() > 1) {
+    paragraph = Balance(letters, format, std::move(paragraph));
+  }
   layout.fontSize = paragraph.fontSize;
   layout.lines = static_cast<int>(paragraph.lines.size());
   layout.overflows = !Fits(paragraph.size, format.box);

@@ -40,6 +40,7 @@ class TextLayoutTest : public testing::Test {
 TEST_F(TextLayoutTest, WrapsWhereEachScriptAllows) {
   format.box = {50, 0};
   format.wrap = true;
+  format.align = Align::Left;
   const std::pair<const char*, const char*> cases[] = {
       {"ab cd efg", "abcd|efg"},
       {"abcde   fg", "abcde|fg"},
@@ -54,6 +55,21 @@ TEST_F(TextLayoutTest, WrapsWhereEachScriptAllows) {
   };
   for (const auto& [text, lines] : cases) EXPECT_EQ(Lines(text), lines) << text;
   EXPECT_EQ(Lay("a\n\nb").lines, 3);
+
+  format.language = "ja";
+  EXPECT_EQ(Lines("同じ色のボムだよ"), "同じ色の|ボムだよ");
+}
+
+TEST_F(TextLayoutTest, EvensOutCentredLinesAndPrefersTheEndsOfClauses) {
+  format.box = {80, 0};
+  format.wrap = true;
+  const std::pair<const char*, const char*> cases[] = {
+      {"一二三四五六七八九十", "一二三四五|六七八九十"},
+      {"一二三，四五六七八九", "一二三，|四五六七八九"},
+      {"一，二三四五六七八九十一", "一，二三四五|六七八九十一"},
+      {"abcdefgh i", "abcdefgh|i"},
+  };
+  for (const auto& [text, lines] : cases) EXPECT_EQ(Lines(text), lines) << text;
 }
 
 TEST_F(TextLayoutTest, ShrinksJustEnoughAndOwnsUpWhenThatFails) {
