@@ -2,8 +2,10 @@
 
 from kit.lands import LANDS, PROP_KINDS
 from kit.mascot import head
+from kit.scenery import door, window
 from kit.sweets import (BLUE, CLOUD, CREAM, GOLD, GREEN, INK, PINK, RED, WHITE, at, blurred, box, centred, dark, fade,
-                        fill, gleam, ground_shadow, line, mirrored, oval, picture, polar, puffs, solid, star)
+                        fill, gleam, ground_shadow, line, mirrored, oval, picture, polar, puffs, solid, star, tube)
+from kit.treasure import leaf
 
 # Width, height and the foot's distance from the bottom.
 PROP_SIZES = {"landmark": (192, 200, 20), "tall": (124, 156, 14), "small": (88, 76, 12), "flat": (164, 84, 10)}
@@ -45,6 +47,30 @@ def marker(*face):
                    solid(oval(0, -10, 35), "#bfeaff", *face, depth=3, edge=1.5, ink="#c97a10"))
 
 
+def home():
+    """The strawberry cottage that the road sets out from."""
+    seeds = puffs(*((x, y, 2.6, 3.8) for x, y in ((-44, -72), (-24, -92), (-16, -70), (4, -100), (12, -76), (32, -92),
+                                                  (42, -70))))
+    roof = "M-66 -58C-70 -136 70 -136 66 -58Q55 -44 44 -56Q33 -42 22 -54Q11 -40 0 -53Q-11 -40 -22 -54Q-33 -42 -44 -56"
+    leaves = "".join(at(0, -110, leaf(), turn=turn, scale=0.8) for turn in (-75, 75, -35, 35, 0))
+    return picture(160, 170, at(80, 152, ground_shadow(0, 0, 74, 16), solid("M-52 -62H52L56 -8Q0 14 -56 -8Z", CREAM),
+                                at(-12, 2, door(BLUE)), window(30, -24, 10),
+                                solid(roof + "Q-55 -44 -66 -58Z", RED, fill(seeds, "#ffe9a8"), depth=7),
+                                gleam(-38, -92, 8), leaves))
+
+
+def finish():
+    """An arch of candy cane with a chequered banner."""
+    arch = "M-104 84V-10C-104 -124 104 -124 104 -10V84"
+    squares = "".join(box(-78 + 13 * column, -92 + 13 * row, 13, 13) for column in range(12) for row in range(3)
+                      if (column + row) % 2)
+    post = solid(oval(104, 88, 22, 13), GOLD, depth=3)
+    return centred(264, 264, mirrored(post), tube(arch, WHITE, 20, ink="#a81f55"),
+                   line(arch, PINK, 19, 1, "2 40"), solid(box(-78, -92, 156, 39), WHITE, fill(squares, INK), depth=2),
+                   mirrored(at(82, -72, solid(star(21), GOLD, depth=3), turn=14)),
+                   at(0, -106, crown(), scale=0.9))
+
+
 def props(land):
     for kind in PROP_KINDS:
         width, height, foot = PROP_SIZES[kind.split("_")[0]]
@@ -61,6 +87,8 @@ def sprites():
                                 line(oval(0, 0, 54, 48), WHITE, 3))
     yield "icon_hell", centred(60, 64, imp())
     yield "icon_gold", centred(60, 64, crown())
+    yield "start", home()
+    yield "finish", finish()
     yield "marker", marker(at(0, -4, head(), scale=0.39))
     for name, shape in (("a", CLOUD), ("b", CLOUD + puffs((-66, 16, 13), (4, -20, 22)) + box(-66, 12, 40, 17))):
         yield f"cloud_{name}", centred(176, 96, solid(shape, WHITE, depth=9, edge=0))

@@ -4,7 +4,7 @@ import random
 
 from kit.lands import LANDS, STAGES_PER_LAND, litter
 from kit.scenery import thicket
-from kit.sweets import at, box, curve, dark, drips, fill, inside, light, line, picture, puffs
+from kit.sweets import at, box, curve, dark, drips, fill, inside, light, line, oval, picture, puffs
 
 WIDTH, ROW = 640, 240
 OVERLAP = 2  # neighbours overlap, so that filtering never shows a seam
@@ -69,7 +69,21 @@ def entry(before, land, index):
                        line(overhang, light(before.ground, 0.4), 2.5), road(land), inside(overhang, road(before)))
 
 
+def road_end(land):
+    """The row after the last: the road comes in from the right, and ends in a round place."""
+    edge = dark(land.road, 0.3, 0.5)
+    place = oval(-20, ROW + 38, 128, 56)
+    return row_picture(1, ground(land), at(0, 6, line(place, dark(edge, 0.18), 6)), line(place, edge, 6),
+                       inside(box(20, 0, WIDTH, PERIOD), road(land)), fill(place, light(land.road, 0.6)),
+                       fill(oval(-20, ROW + 38, 123, 51), land.road),
+                       line(oval(-20, ROW + 38, 104, 39), edge, 7, 0.75, "0.1 22"))
+
+
 def sprites():
+    for land in (LANDS[0], LANDS[-1]):
+        for parity, name in enumerate(("even", "odd")):
+            yield f"{land.name}_bare_{name}", row_picture(parity, ground(land))
+    yield f"{LANDS[-1].name}_last", road_end(LANDS[-1])
     for index, land in enumerate(LANDS):
         scene = ground(land) + road(land)
         yield f"{land.name}_even", row_picture(0, scene)

@@ -35,7 +35,8 @@ void RowScenery::OnCreate() {
 }
 
 void RowScenery::ShowRow(int row) {
-  Child<Sprite>("Ground").SetPicture(fmt::format("trail/{}_{}", LandOfRow(row), GroundOf(row)));
+  const std::string_view ground = fixed_ground_.empty() ? GroundOf(row) : fixed_ground_;
+  Child<Sprite>("Ground").SetPicture(fmt::format("trail/{}_{}", LandOfRow(row), ground));
 
   const auto& arrangements = Resources::Load<Arrangements>("Data/MapProps");
   const std::vector<Prop>& props = arrangements[std::abs(row) % arrangements.size()];

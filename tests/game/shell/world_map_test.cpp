@@ -62,7 +62,7 @@ TEST_F(WorldMapTest, OpensAtTheFrontierWhereverThatIs) {
   }
   StartOnMap(300);
   EXPECT_EQ(MarkerStage(), 0);
-  Play("drag 320 900 320 200\nwait 2\nexpect buttons has WorldMap/Stage300");
+  EXPECT_THAT(Buttons(), Contains("WorldMap/Stage300"));
 }
 
 TEST_F(WorldMapTest, TheMarkerKeepsItsStageWhileRowsAreRecycled) {
