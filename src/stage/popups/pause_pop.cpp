@@ -25,7 +25,9 @@ void PausePop::OnCreate() {
   OnClick(*this, "Quit", [this] { QuitClick(); });
   OnClick(*this, "Effects", [this] { EffectSoundSetting(); });
   OnClick(*this, "Music", [this] { BGSoundSetting(); });
-  OnClick(*this, "Promo", [this] { OnPromoBannerClicked(); });
+  OnClick(*this, "Promo", [this] { OnPromoBannerClicked(); })
+      .node()
+      .SetActive(!Settings::Current().links.promotedGame.empty());
 }
 
 void PausePop::OnShown() {
