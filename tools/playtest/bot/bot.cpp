@@ -55,6 +55,13 @@ class Bot {
     return play_;
   }
 
+  void RunTutorial(const std::function<void()>& onPage) {
+    while (AwaitTurn() && TutorialManager::Instance->ShownPage()) {
+      onPage();
+      FollowPage();
+    }
+  }
+
  private:
   /// False when the stage ends instead.
   bool AwaitTurn() {
@@ -154,5 +161,7 @@ Play PlayStage(Driver& driver) {
   if (Match().m_MatchState == MatchState::PrepareGame) CloseGoalPopup(driver);
   return Bot(driver).Run();
 }
+
+void FollowTutorial(Driver& driver, const std::function<void()>& onPage) { Bot(driver).RunTutorial(onPage); }
 
 }  // namespace velmorra::playtest

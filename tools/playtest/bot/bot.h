@@ -23,4 +23,7 @@ struct Play {
 /// `Failure` for a board that does not settle, is unsound at rest or does not take a move.
 Play PlayStage(Driver& driver);
 
+/// Plays only as far as the stage's tutorial leads. `onPage` runs before each page is followed.
+void FollowTutorial(Driver& driver, const std::function<void()>& onPage);
+
 }  // namespace velmorra::playtest
