@@ -4,6 +4,7 @@
 
 #include "board/turn/match_manager.h"
 #include "core/save/security_prefs.h"
+#include "core/settings.h"
 #include "engine/draw/draw_list.h"
 #include "engine/input/input.h"
 #include "garden/screen/garden_keys.h"
@@ -13,6 +14,14 @@
 
 namespace velmorra::playtest {
 namespace {
+
+/// The third network's adapter logs a broken video as an error, rightly so when the settings break them all.
+bool WasAskedFor(std::string_view error) {
+  const auto& modes = Settings::Current().services.standIns;
+  const auto mode = modes.find(StandIn::ThirdVideo);
+  return mode != modes.end() && mode->second == StandInMode::Fails &&
+         error.ends_with("Video failed to show.");
+}
 
 bool IsOnBoard() { return IsInStage() && Popups().empty(); }
 
@@ -67,7 +76,9 @@ void Monkey::Act() {
     for (const std::string& popup : Popups()) popups_seen_.insert(popup);
     watchdog_.Check();
   }
-  if (const std::vector<std::string> errors = errors_.Take(); !errors.empty()) throw Failure(errors.front());
+  for (const std::string& error : errors_.Take()) {
+    if (!WasAskedFor(error)) throw Failure(error);
+  }
 }
 
 const Monkey::Habit& Monkey::PickHabit() {
