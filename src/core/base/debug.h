@@ -34,7 +34,7 @@ class Debug {
   static void LogError(std::string_view message, const Node& context) { LogError(About(message, context)); }
 
   template <class... Args>
-  static constexpr bool kFormats = sizeof...(Args) > 0 && !(std::is_same_v<Args, Node> || ...);
+  static constexpr bool kFormats = sizeof...(Args) > 0 && !std::disjunction_v<std::is_same<Args, Node>...>;
 
   template <class... Args>
   requires kFormats<Args...>

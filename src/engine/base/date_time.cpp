@@ -71,7 +71,7 @@ DateTime::Calendar DateTime::Split() const {
 
 DateTime DateTime::AddSeconds(double seconds) const {
   if (std::isnan(seconds)) return *this;
-  constexpr double kWholeRange = kLastTick / kTicksPerSecond + 1;
+  constexpr double kWholeRange = static_cast<double>(kLastTick) / kTicksPerSecond + 1;
   // Whole seconds go apart from the fraction: as one product, centuries would lose their last ticks.
   double whole = 0;
   const double fraction = std::modf(std::clamp(seconds, -kWholeRange, kWholeRange), &whole);
