@@ -5,6 +5,7 @@
 #include "engine/draw/mesh.h"
 #include "engine/draw/movie_player.h"
 #include "engine/draw/particles.h"
+#include "engine/draw/preload.h"
 #include "engine/draw/sprite.h"
 #include "engine/input/pointer.h"
 #include "engine/motion/animator.h"
@@ -27,6 +28,7 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
   registry.Add<Mesh>("Mesh");
   registry.Add<MoviePlayer>("MoviePlayer");
   registry.Add<ParticleSystem>("ParticleSystem");
+  registry.Add<Preload>("Preload");
   registry.Add<Screen>("Screen");
   registry.Add<Sprite>("Sprite");
   RegisterWidgetComponents(registry);

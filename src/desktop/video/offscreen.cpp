@@ -23,3 +23,10 @@ Offscreen::Offscreen(glm::ivec2 pixels)
     : video_(StartOffscreenVideo()), window_(OpenUnseenWindow(pixels)), renderer_(*window_) {}
 
 }  // namespace velmorra
+
+#ifdef __SANITIZE_ADDRESS__
+// The graphics driver leaks a little as it starts. The leak checker can excuse it by name only while it stays
+// loaded.
+extern "C" int dlclose(void* /*library*/) noexcept { return 0; }
+extern "C" const char* __lsan_default_suppressions() { return "leak:_dri.so\nleak:libEGL_mesa\n"; }
+#endif

@@ -88,6 +88,7 @@ void Renderer::Draw(const DrawList& list, const Rect& viewport) {
   for (const DrawList::Batch& batch : list.batches) {
     if (!batch.vertices.empty()) textures_.Prefetch(*batch.texture);
   }
+  for (const Texture* texture : list.upcoming) textures_.Prefetch(*texture);
   const Vec2 scale = viewport.Size() / list.screenSize;
   if (textures_.IsPremultiplied()) SDL_RenderSetScale(renderer, scale.x, scale.y);
   for (const DrawList::Batch& batch : list.batches) {

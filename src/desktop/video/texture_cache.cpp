@@ -60,14 +60,14 @@ bool TextureCache::WantsCoarse(const Texture& texture) const {
 }
 
 void TextureCache::Prefetch(const Texture& texture) {
-  if (texture.file.empty() || entries_.contains(texture.id) || prefetched_.contains(texture.id)) return;
+  if (texture.file.empty() || entries_.contains(texture.id) || prefetched_.contains(&texture)) return;
   const bool coarse = WantsCoarse(texture);
   if (prefetched_.size() >= (coarse ? kMostCoarsePrefetches : kMostPrefetches)) return;
-  prefetched_[texture.id] = std::async(std::launch::async, TryReadPng, FileOf(texture, coarse));
+  prefetched_[&texture] = std::async(std::launch::async, TryReadPng, FileOf(texture, coarse));
 }
 
 SdlSurface TextureCache::PixelsOf(const Texture& texture, bool coarse) {
-  if (auto fetch = prefetched_.extract(texture.id)) {
+  if (auto fetch = prefetched_.extract(&texture)) {
     if (SdlSurface surface = fetch.mapped().get()) return surface;
   }
   return texture.file.empty() ? ViewOf(texture) : ReadPng(FileOf(texture, coarse));
@@ -86,7 +86,16 @@ SDL_Texture* TextureCache::Get(const Texture& texture) {
   return entry.copy.get();
 }
 
+// One a frame, since each takes a good part of one.
+void TextureCache::AdoptOnePrefetched() {
+  const auto ready = std::ranges::find_if(prefetched_, [](const auto& fetch) {
+    return fetch.second.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+  });
+  if (ready != prefetched_.end()) Get(*ready->first);
+}
+
 void TextureCache::EndFrame() {
+  AdoptOnePrefetched();
   ++frame_;
   if (entries_.empty()) return;
   float area = 0;

@@ -39,13 +39,14 @@ class TextureCache {
   bool WantsCoarse(const Texture& texture) const;
   SdlSurface PixelsOf(const Texture& texture, bool coarse);
   void Upload(const Texture& texture, bool coarse, SdlTexture& copy);
+  void AdoptOnePrefetched();
   void AddHalfSizeLevel(SDL_Texture& copy);
 
   SDL_Renderer& renderer_;
   bool premultiplied_;
   std::unordered_map<uint64_t, Entry> entries_;
-  /// Empty between frames.
-  std::unordered_map<uint64_t, std::future<SdlSurface>> prefetched_;
+  /// By atlas page; those live as long as the process.
+  std::unordered_map<const Texture*, std::future<SdlSurface>> prefetched_;
   std::optional<float> screen_density_;
   int64_t frame_ = 0;
 };

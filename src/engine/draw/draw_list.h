@@ -22,6 +22,8 @@ struct DrawList {
   Vec2 screenSize{0};
   Color background = kBlack;
   std::vector<Batch> batches;
+  /// Atlas pages that a later frame will need, for the host to read in its spare time.
+  std::vector<const Texture*> upcoming;
 };
 
 /// Draws the running engine's scene.
