@@ -60,8 +60,8 @@ void Garden_CollectPopup::OnShowAdButtonClicked() {
 void Garden_CollectPopup::Collect(Decimal air) {
   // A video's reward can arrive after the offer was taken as it stood.
   if (!IsOpen()) return;
-  GardenPop::instance->ShowAddAirAnimation(air);
   Close();
+  GardenPop::instance->ShowAddAirAnimation(air);
 }
 
 void Garden_CollectPopup::Close() {

@@ -19,6 +19,7 @@ class Garden_CollectPopup final : public Component {
   /// `gapSecond` has been cut at the limit already.
   void Open(CollectPopupType popupType, double gapSecond, double afkSecondLimit, Decimal air);
   bool IsOpen() const { return node().IsActive(); }
+  Decimal OfferedAir() const { return IsOpen() ? earnedAir : 0; }
   void OnCollectButtonClicked() { Collect(earnedAir); }
   void OnShowAdButtonClicked();
 

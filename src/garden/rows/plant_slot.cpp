@@ -116,6 +116,7 @@ void PlantSlot::Reduce() {
     slotData->totalReduceTime += remaining / 2;
     SetUI();
   }
+  GardenPop::instance->SaveDeal();
   Analytics().LogEvent_GardenAccel();
 }
 
@@ -136,6 +137,7 @@ void PlantSlot::CheckAndSendFirstRemoveToFirebase(int plantIdx) {
 void PlantSlot::StartGrowing() {
   slotData->StartGrowing(LocalNow());
   SetUI();
+  GardenPop::instance->SaveDeal();
 }
 
 void PlantSlot::UpdatePlantingTime() {

@@ -85,6 +85,8 @@ void GardenPop::Enter() {
   LoadDatas();
   OpenCollectPopup_AFK();
   SetPlantSlotContainers();
+  // The absence has just been struck from the store, so what it earned has to go in.
+  SaveHoldings();
   UpdateCurrencyLabels();
   wateringButton->Init();
   PlaySound("popup");
@@ -176,6 +178,7 @@ void GardenPop::UnlockPlantSlotContainer(int unlockContainerIndex) {
   OpenCollectPopup(Garden_CollectPopup::OpenContainer, 0, 0, bonus);
   isUnlockPlantSlotContainers[unlockContainerIndex] = true;
   SaveUnlockPlantSlotContainer();
+  SaveDeal();
 }
 
 void GardenPop::StartWatering(float wateringTime) {

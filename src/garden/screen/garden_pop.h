@@ -99,6 +99,8 @@ class GardenPop final : public Component, public GardenScreen, public GardenShop
 
   void LoadDatas();
   void SaveDatas();
+  /// Stores a purchase in the frame in which it is made, so that not even a kill can take it back.
+  void SaveDeal();
   void SaveMyAir() override;
   void LoadCloseTime() override;
   std::string StrLastCloseTime() const override { return last_close_time_; }
@@ -132,6 +134,8 @@ class GardenPop final : public Component, public GardenScreen, public GardenShop
   void LoadPlantedContainerDatas();
   void SavePlantedContainerDatas();
   static void SaveCloseTime();
+  /// The plants, and the air with all that is on offer or on its way, which stays so on the screen.
+  void SaveHoldings();
   void LoadMyAir();
   void LoadUnlockPlantSlotContainer();
   void SaveUnlockPlantSlotContainer() const;

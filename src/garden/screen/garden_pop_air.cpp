@@ -40,6 +40,7 @@ Decimal GardenPop::GetAirAmountPerTime(int hours, int minute, int second) const 
 void GardenPop::ShowAddAirAnimation(Decimal addAir) {
   pending_air_[next_ticket_] = addAir;
   StartRoutine(ShowAddAirAnimationRoutine(next_ticket_++));
+  SaveDeal();
 }
 
 bool GardenPop::IsAddAirAnimating() const { return addAirAnimator->node().IsActive(); }

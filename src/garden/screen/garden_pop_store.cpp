@@ -48,6 +48,18 @@ void GardenPop::SaveDatas() {
   SaveUnlockPlantSlotContainer();
 }
 
+void GardenPop::SaveDeal() {
+  SaveHoldings();
+  if (!away_) SecurityPrefs::SetString(GARDEN_CLOSE_TIME_KEY, LocalNow().ToSlashed());
+}
+
+void GardenPop::SaveHoldings() {
+  Decimal air = my_air_ + collectPopup->OfferedAir();
+  for (const auto& [ticket, pending] : pending_air_) air += pending;
+  SecurityPrefs::SetString(GARDEN_MY_AIR_KEY, air.ToString());
+  SavePlantedContainerDatas();
+}
+
 void GardenPop::LoadPlantedContainerDatas() {
   plantSlotContainerDatas = StoredRows();
   LogUnknownPlants(plantSlotContainerDatas);
