@@ -55,6 +55,8 @@ TEST_F(StageFilesTest, ABadStageGivesOneErrorThatNamesFileAndField) {
       {R"({"panels":null})", "panels"},
       {R"({"missionInfo":[{"kind":"Pink"}]})", "kind"},
       {"{}", "appearColor"},
+      {Spoiled([](Stage& s) { s.appearColor[0] = false; }), "appearColor"},
+      {Spoiled([](Stage& s) { s.limit_Move = 1'000'000; }), "limit_Move"},
       {Spoiled([](Stage& s) { s.focus = {81}; }), "focus"},
       {Spoiled([](Stage& s) { s.items[3] = ItemType::CondItem_Last; }), "items[3]"},
       {Spoiled([](Stage& s) { s.missionInfo.resize(5); }), "missionInfo"},

@@ -12,6 +12,10 @@ using Problem = std::optional<std::string>;
 
 /// Far above any blocker's strength, and low enough for the goals to add strengths up safely.
 constexpr int kMaxDefence = 1000;
+/// With fewer, the pieces that fall in match again and again, and the turn never ends.
+constexpr int kFewestColors = 3;
+/// Bonus time spends the moves that are left one by one.
+constexpr int kMostMoves = 1000;
 
 constexpr std::pair<std::string_view, Stage::SpawnRows Stage::*> kSpawnRows[] = {
     {"defaultSpawnLineY", &Stage::defaultSpawnLineY},     {"foodSpawnLineY", &Stage::foodSpawnLineY},
@@ -99,7 +103,10 @@ Problem Stage::FindDamage() const {
 
 Problem Stage::FindProblem() const {
   if (Problem problem = FindDamage()) return problem;
-  if (std::ranges::count(appearColor, true) == 0) return "appearColor: needs a colour";
+  if (std::ranges::count(appearColor, true) < kFewestColors) {
+    return fmt::format("appearColor: needs {} colours", kFewestColors);
+  }
+  if (limit_Move > kMostMoves) return fmt::format("limit_Move: is more than {}", kMostMoves);
   return CheckEveryLayer(*this, CheckSquareFits);
 }
 
