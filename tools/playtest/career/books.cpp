@@ -76,7 +76,8 @@ std::string Books::Mismatch(const Books& found) const {
   std::string text;
   for (const auto& [name, value] : mine.items()) {
     if (value == theirs[name]) continue;
-    text += fmt::format("{}{} is {}, not {}", text.empty() ? "" : "; ", name, theirs[name].dump(), value.dump());
+    text +=
+        fmt::format("{}{} is {}, not {}", text.empty() ? "" : "; ", name, theirs[name].dump(), value.dump());
   }
   return text;
 }

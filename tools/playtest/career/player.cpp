@@ -82,7 +82,8 @@ void Player::Enter(const Books& books) {
 
 void Player::CheckBooks() {
   if (const std::vector<std::string> errors = errors_.Take(); !errors.empty()) throw Failure(errors.front());
-  if (const std::string mismatch = books_.Mismatch(Books::OfGame()); !mismatch.empty()) throw Failure(mismatch);
+  if (const std::string mismatch = books_.Mismatch(Books::OfGame()); !mismatch.empty())
+    throw Failure(mismatch);
 }
 
 void Player::Audit() {

@@ -24,9 +24,8 @@ MatchManager& Match() { return *MatchManager::Instance; }
 const Board* FindTarget(Random& random) {
   auto cells = Match().m_ListBoard;
   random.Shuffle(cells);
-  const auto found = std::ranges::find_if(cells, [](const Board* cell) {
-    return cell->Holds(ItemType::Normal) && cell->m_ListPanel.empty();
-  });
+  const auto found = std::ranges::find_if(
+      cells, [](const Board* cell) { return cell->Holds(ItemType::Normal) && cell->m_ListPanel.empty(); });
   return found == cells.end() ? nullptr : *found;
 }
 
@@ -71,7 +70,8 @@ bool Player::PlayMoves(int stage) {
   // A special stage pays its bonus first, and the rest when that popup closes.
   const Books withBonus = books_.AfterBonus(stage);
   std::vector<Books> outlook{books_, withBonus};
-  for (int stars = 1; stars <= GameData::kMaxStars; ++stars) outlook.push_back(withBonus.AfterClear(stage, stars));
+  for (int stars = 1; stars <= GameData::kMaxStars; ++stars)
+    outlook.push_back(withBonus.AfterClear(stage, stars));
   onOutlook(outlook);
 
   const Play play = PlayStage(driver_);
@@ -101,7 +101,8 @@ bool Player::TakeContinue(int stage, int failure) {
   // A board that cannot be shuffled gets no offer.
   if (TopPopup() != "GameContinuePopup") return false;
 
-  const bool byVideo = failure == 1 && AdManager::Instance->IsAdRewardedReady(RewardVideoPlace::InGame_Continue);
+  const bool byVideo =
+      failure == 1 && AdManager::Instance->IsAdRewardedReady(RewardVideoPlace::InGame_Continue);
   const Books after = byVideo ? books_ : books_.AfterContinue(stage, failure);
   if (after.gold < 0 || !OneIn(2)) {
     Choose("End");

@@ -26,14 +26,16 @@ constexpr int kCpuSecondsPerStage = 60;
 int lastStage = kLastStage;
 
 void AddOptions(CLI::App& commandLine) {
-  commandLine.add_option("--to", lastStage, "The last stage to clear (300)")->check(CLI::Range(1, kLastStage));
+  commandLine.add_option("--to", lastStage, "The last stage to clear (300)")
+      ->check(CLI::Range(1, kLastStage));
 }
 
 Json Memory() {
   constexpr int64_t kKilobyte = 1024;
 
   int64_t pages = 0, residentPages = 0;
-  if (!(std::ifstream("/proc/self/statm") >> pages >> residentPages)) throw Failure("memory cannot be measured");
+  if (!(std::ifstream("/proc/self/statm") >> pages >> residentPages))
+    throw Failure("memory cannot be measured");
   const struct mallinfo2 heap = mallinfo2();
   return {{"resident_kb", residentPages * getpagesize() / kKilobyte},
           {"heap_kb", (heap.uordblks + heap.hblkhd) / kKilobyte}};

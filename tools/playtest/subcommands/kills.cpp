@@ -166,7 +166,8 @@ int RunKills(const Options& shared) {
   return fault.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
-const Subcommand kKills("kills", "Kill the game as it plays, and check the save each time", RunKills, AddOptions);
+const Subcommand kKills("kills", "Kill the game as it plays, and check the save each time", RunKills,
+                        AddOptions);
 
 }  // namespace
 }  // namespace velmorra::playtest
