@@ -18,7 +18,6 @@ void ConnectStage(Node& root) {
   auto* tutorial = root.GetInChildren<TutorialManager>();
   boardPorts.tutorial = tutorial;
   shellPorts.tutorial = tutorial;
-
 }
 
 }  // namespace velmorra

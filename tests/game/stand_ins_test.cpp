@@ -8,7 +8,6 @@
 #include "core/tables/table_data_manager.h"
 #include "desktop/stand_ins/ads/tip_card.h"
 #include "desktop/stand_ins/analytics_file.h"
-#include "desktop/stand_ins/player_file.h"
 #include "engine/data/resources.h"
 #include "engine/ui/label.h"
 #include "engine/ui/survey.h"
@@ -16,6 +15,7 @@
 #include "services/analytics/firebase_manager.h"
 #include "services/game_service/gpgs_manager.h"
 #include "services/native_brige.h"
+#include "services/sdk/player_file.h"
 #include "services/social/facebook_manager.h"
 #include "support/game/game_fixture.h"
 

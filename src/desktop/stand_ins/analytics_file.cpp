@@ -4,8 +4,8 @@
 #include <fstream>
 
 #include "desktop/stand_ins/courier.h"
-#include "desktop/stand_ins/player_file.h"
 #include "engine/platform/host.h"
+#include "services/sdk/player_file.h"
 
 namespace velmorra {
 namespace {

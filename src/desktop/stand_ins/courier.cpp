@@ -1,7 +1,5 @@
 #include "desktop/stand_ins/courier.h"
 
-#include "core/settings.h"
-
 namespace velmorra {
 namespace {
 
@@ -11,12 +9,6 @@ Routine Deliver(double seconds, Action answer) {
 }
 
 }  // namespace
-
-StandInMode ModeOf(StandIn service) {
-  const auto& modes = Settings::Current().services.standIns;
-  const auto mode = modes.find(service);
-  return mode == modes.end() ? StandInMode::Works : mode->second;
-}
 
 void Courier::Send(Action answer) {
   const double seconds = Mode() == StandInMode::Late ? kLateSeconds : kPromptSeconds;

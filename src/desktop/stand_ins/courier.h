@@ -1,11 +1,9 @@
 #pragma once
 
-#include "core/service_settings.h"
 #include "engine/scene/component.h"
+#include "services/sdk/game_facts.h"
 
 namespace velmorra {
-
-StandInMode ModeOf(StandIn service);
 
 /// Brings a stand-in's answers on a later frame, as a real service does. Those still on their way when the
 /// courier is freed never arrive.

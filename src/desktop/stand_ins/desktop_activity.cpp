@@ -4,12 +4,12 @@
 #include <ifaddrs.h>
 #include <net/if.h>
 
-#include "core/settings.h"
 #include "desktop/stand_ins/courier.h"
-#include "desktop/stand_ins/player_file.h"
 #include "desktop/system/handles.h"
 #include "engine/engine.h"
 #include "engine/platform/host.h"
+#include "services/sdk/game_facts.h"
+#include "services/sdk/player_file.h"
 
 namespace velmorra {
 namespace {
@@ -44,7 +44,7 @@ bool DesktopActivity::isOnline() {
   const StandInMode mode = ModeOf(StandIn::Network);
   if (mode == StandInMode::Empty || mode == StandInMode::Fails) return false;
   // The game's only server needs no network when it is on this machine.
-  const std::string& server = Settings::Current().timeServer;
+  const std::string& server = GameFacts::TimeServer();
   return server.starts_with("127.") || server.starts_with("localhost") || IsANetworkUp();
 }
 
@@ -62,8 +62,8 @@ void DesktopActivity::Save_Image(std::span<const uint8_t> data) {
   WritePlayerFile("SavedImage.png", {reinterpret_cast<const char*>(data.data()), data.size()});
 }
 
-void DesktopActivity::Share_Function() { Open(Settings::Current().links.share); }
-void DesktopActivity::CallMoreGame() { Open(Settings::Current().links.moreGames); }
+void DesktopActivity::Share_Function() { Open(GameFacts::ShareLink()); }
+void DesktopActivity::CallMoreGame() { Open(GameFacts::MoreGamesLink()); }
 
 void DesktopActivity::startActivity(const SendIntent& intent) {
   const std::string body = intent.stream.empty() ? intent.text : intent.text + "\n" + intent.stream;

@@ -1,8 +1,8 @@
 #include "desktop/stand_ins/link_services.h"
 
-#include "core/settings.h"
 #include "engine/engine.h"
 #include "engine/platform/host.h"
+#include "services/sdk/game_facts.h"
 
 namespace velmorra {
 namespace {
@@ -49,7 +49,7 @@ SocialSdk::Result SocialStandIn::Attempt(const std::function<bool()>& work) {
 
 void PrivacyStandIn::FetchPrivacyUrl(TextHandler success, TextHandler failure) {
   courier_.Send([this, success = std::move(success), failure = std::move(failure)] {
-    courier_.Succeeds() ? success(Settings::Current().links.privacyPolicy) : failure(kUnavailable);
+    courier_.Succeeds() ? success(GameFacts::PrivacyLink()) : failure(kUnavailable);
   });
 }
 

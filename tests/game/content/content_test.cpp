@@ -5,7 +5,6 @@
 
 #include "core/base/parse.h"
 #include "desktop/stand_ins/ads/tip_card.h"
-#include "desktop/stand_ins/games/catalogue.h"
 #include "engine/data/resources.h"
 #include "engine/draw/picture.h"
 #include "engine/engine.h"
@@ -15,6 +14,7 @@
 #include "engine/ui/label.h"
 #include "game/content/source_text.h"
 #include "garden/rows/potted_plant.h"
+#include "services/sdk/catalogue.h"
 #include "shell/language/localization.h"
 #include "shell/map/lands.h"
 #include "shell/map/row_scenery.h"

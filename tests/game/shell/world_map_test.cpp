@@ -2,8 +2,8 @@
 
 #include "core/save/security_prefs.h"
 #include "desktop/stand_ins/analytics_file.h"
-#include "desktop/stand_ins/player_file.h"
 #include "engine/input/input.h"
+#include "services/sdk/player_file.h"
 #include "shell/map/gold_box.h"
 #include "shell/map/stage_item.h"
 #include "shell/map/stage_item_manager.h"

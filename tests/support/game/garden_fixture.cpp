@@ -5,7 +5,7 @@
 #include "core/save/security_prefs.h"
 #include "core/save/serializer.h"
 #include "desktop/stand_ins/analytics_file.h"
-#include "desktop/stand_ins/player_file.h"
+#include "services/sdk/player_file.h"
 
 namespace velmorra {
 

@@ -1,10 +1,10 @@
-#include "core/settings.h"
-#include "core/tables/table_data_manager.h"
 #include "desktop/stand_ins/ads/ad_networks.h"
 #include "desktop/stand_ins/ads/tip_card.h"
 #include "engine/draw/picture.h"
+#include "engine/engine.h"
 #include "engine/platform/host.h"
 #include "engine/ui/button.h"
+#include "services/sdk/game_facts.h"
 
 namespace velmorra {
 namespace {
@@ -89,9 +89,9 @@ class TipInterstitial final : public AdMobSdk::Interstitial {
 class NativeTip final : public AdMobSdk::NativeAd {
  public:
   explicit NativeTip(const Tip& tip) {
-    headline = Localized(tip.headline);
-    body = Localized(tip.body);
-    callToAction = Localized(kCallToActionText);
+    headline = GameFacts::Text(tip.headline);
+    body = GameFacts::Text(tip.body);
+    callToAction = GameFacts::Text(kCallToActionText);
     images = {tip.picture};
     adChoicesLogo = Picture::Get("ui/icon_info");
   }
@@ -102,7 +102,7 @@ class NativeTip final : public AdMobSdk::NativeAd {
     if (!button) return false;
     // The last ad's handler is still on the button.
     button->onClick.Remove(&widget);
-    button->onClick.Add(&widget, [] { Engine::Get().host().OpenLink(Settings::Current().links.storePage); });
+    button->onClick.Add(&widget, [] { Engine::Get().host().OpenLink(GameFacts::StoreLink()); });
     return true;
   }
 };

@@ -1,9 +1,9 @@
 #include "desktop/stand_ins/ads/tip_card.h"
 
-#include "core/tables/table_data_manager.h"
 #include "engine/data/resources.h"
 #include "engine/draw/sprite.h"
 #include "engine/ui/label.h"
+#include "services/sdk/game_facts.h"
 
 namespace velmorra {
 namespace {
@@ -22,8 +22,8 @@ const Tip& Tip::Next() {
 void TipCard::OnShown() {
   const Tip& tip = Tip::Next();
   Child<Sprite>("Picture").picture = tip.picture;
-  Child<Label>("Headline").SetText(Localized(tip.headline));
-  Child<Label>("Body").SetText(Localized(tip.body));
+  Child<Label>("Headline").SetText(GameFacts::Text(tip.headline));
+  Child<Label>("Body").SetText(GameFacts::Text(tip.body));
 }
 
 }  // namespace velmorra

@@ -1,10 +1,10 @@
 #include "desktop/stand_ins/games/games_stand_in.h"
 
-#include "core/tables/table_data_manager.h"
-#include "desktop/stand_ins/games/catalogue.h"
-#include "desktop/stand_ins/player_file.h"
 #include "engine/draw/picture.h"
 #include "engine/platform/host.h"
+#include "services/sdk/catalogue.h"
+#include "services/sdk/game_facts.h"
+#include "services/sdk/player_file.h"
 
 namespace velmorra {
 namespace {
@@ -39,8 +39,8 @@ void GamesStandIn::Initialize(Configuration configuration) {
 
 std::optional<GamesSdk::User> GamesStandIn::LocalUser() {
   if (!record_.signedIn) return std::nullopt;
-  const bool named = TableDataManager::Instance->HasText(kPlayerText);
-  return User{record_.playerId, named ? Localized(kPlayerText) : "", Picture::Get("cast/portrait")};
+  const bool named = GameFacts::HasText(kPlayerText);
+  return User{record_.playerId, named ? GameFacts::Text(kPlayerText) : "", Picture::Get("cast/portrait")};
 }
 
 void GamesStandIn::Authenticate(std::function<void(bool, const std::string&)> done) {
@@ -100,7 +100,7 @@ void GamesStandIn::ReportScore(const std::string& id, int64_t score, Outcome don
 void GamesStandIn::Announce(const std::string& achievement) {
   for (const Listing& listing : AllAchievements()) {
     if (listing.id != achievement) continue;
-    toast_->Show(listing.picture, Localized(kUnlockedText), listing.title, gravity_ == Gravity::Top);
+    toast_->Show(listing.picture, GameFacts::Text(kUnlockedText), listing.title, gravity_ == Gravity::Top);
   }
 }
 

@@ -1,8 +1,8 @@
 #include "desktop/stand_ins/games/player_record.h"
 
-#include "core/base/debug.h"
-#include "desktop/stand_ins/player_file.h"
+#include "engine/base/log.h"
 #include "engine/data/json.h"
+#include "services/sdk/player_file.h"
 
 namespace velmorra {
 namespace {
@@ -26,7 +26,7 @@ PlayerRecord PlayerRecord::Load() {
   try {
     if (!text.empty()) return FromJson<PlayerRecord>(text, kFile);
   } catch (const ContentError& error) {
-    Debug::LogWarning(error.what());
+    Log::Warning(error.what());
   }
   return {};
 }

@@ -1,14 +1,15 @@
 #include "desktop/stand_ins/games/screens.h"
 
-#include "core/base/thousands.h"
-#include "core/tables/table_data_manager.h"
-#include "desktop/stand_ins/games/catalogue.h"
+#include <fmt/core.h>
+
 #include "engine/draw/sprite.h"
 #include "engine/scene/template.h"
 #include "engine/ui/button.h"
 #include "engine/ui/grid.h"
 #include "engine/ui/label.h"
 #include "engine/ui/scroll_view.h"
+#include "services/sdk/catalogue.h"
+#include "services/sdk/game_facts.h"
 
 namespace velmorra {
 namespace {
@@ -56,7 +57,7 @@ void AchievementsScreen::Open(const PlayerRecord& record) {
     row.Child("Picture").alpha = unlocked ? 1 : kLockedAlpha;
     row.Child("Tick").SetActive(unlocked);
     row.Child("Lock").SetActive(!unlocked);
-    LabelOf(row, "Points").SetText(LocalizedWith(kPointsText, listing.points));
+    LabelOf(row, "Points").SetText(GameFacts::TextWith(kPointsText, listing.points));
   });
   Child<Label>("Count").SetText(fmt::format("{} / {}", earned, all.size()));
   Child<Sprite>("Progress/Fill").fillAmount = all.empty() ? 0 : static_cast<float>(earned) / all.size();
@@ -74,8 +75,8 @@ void LeaderboardsScreen::Open(const PlayerRecord& record, const std::string& id)
   FillGrid(Child<Grid>("Rows"), "UI/StandIns/LeaderboardRow", boards, [&](Node& row, const Listing& board) {
     const auto best = record.leaderboards.find(board.id);
     const bool posted = best != record.leaderboards.end();
-    LabelOf(row, "Score").SetText(posted ? WithThousands(best->second.score) : "-");
-    LabelOf(row, "Day").SetText(posted ? best->second.day : Localized(kNoScoreText));
+    LabelOf(row, "Score").SetText(posted ? GameFacts::NumberText(best->second.score) : "-");
+    LabelOf(row, "Day").SetText(posted ? best->second.day : GameFacts::Text(kNoScoreText));
   });
 }
 

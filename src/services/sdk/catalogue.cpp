@@ -1,9 +1,9 @@
-#include "desktop/stand_ins/games/catalogue.h"
+#include "services/sdk/catalogue.h"
 
-#include "core/base/thousands.h"
 #include "core/game_manager.h"
 #include "core/settings.h"
 #include "core/tables/table_data_manager.h"
+#include "services/sdk/game_facts.h"
 
 namespace velmorra {
 namespace {
@@ -31,7 +31,7 @@ std::vector<Listing> AllAchievements() {
     size_t next = 0;
     for (const GPGSAchivement& row : TableDataManager::Instance->m_achivement) {
       if (row.type != series.type || next == ids.size()) continue;
-      all.push_back({ids[next++], LocalizedWith(series.text, row.value), series.picture, row.point});
+      all.push_back({ids[next++], GameFacts::TextWith(series.text, row.value), series.picture, row.point});
     }
   }
   return all;
@@ -42,15 +42,6 @@ std::vector<Listing> AllLeaderboards() {
   return {{ids.score, Localized(1095), "boosters/item_rainbow"},
           {ids.stage, Localized(1096), "ui/mission"},
           {ids.star, Localized(1097), "ui/star_big"}};
-}
-
-std::string LocalizedWith(int text, int64_t number) {
-  constexpr std::string_view kGap = "{0}";
-  std::string result = Localized(text);
-  if (const size_t at = result.find(kGap); at != std::string::npos) {
-    result.replace(at, kGap.size(), WithThousands(number));
-  }
-  return result;
 }
 
 }  // namespace velmorra

@@ -19,7 +19,4 @@ struct Listing {
 std::vector<Listing> AllAchievements();
 std::vector<Listing> AllLeaderboards();
 
-/// A text of the table, with a number for its "{0}".
-std::string LocalizedWith(int text, int64_t number);
-
 }  // namespace velmorra

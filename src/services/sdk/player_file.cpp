@@ -1,4 +1,4 @@
-#include "desktop/stand_ins/player_file.h"
+#include "services/sdk/player_file.h"
 
 #include <filesystem>
 #include <random>
