@@ -16,6 +16,7 @@
 #include "shell/popups/dialog_manager.h"
 #include "shell/popups/message_popups.h"
 #include "shell/shortcuts.h"
+#include "stage/popups/item_buy_pop.h"
 
 // Ways to the screens that would take days of play to reach, or that nothing in the game opens.
 
@@ -103,6 +104,12 @@ Node& OpenTemplate(std::string_view path) {
   return Template::Load(path).Instantiate(&holder);
 }
 
+void OpenBoosterOffer(Call& call) {
+  const int kind = call.Integer();
+  if (kind < 0 || kind >= GameData::kBoosterCount) throw Failure("there is no such booster");
+  if (auto* offer = DialogManager::Instance->Open<ItemBuyPop>(DialogIds::ItemBuyPopup)) offer->SetItem(kind);
+}
+
 void OpenAgreement(Call& /*call*/) {
   OpenTemplate("UI/Start/Agreement").Require<Agreement>().Init([] {});
 }
@@ -116,6 +123,7 @@ const Command kOpen("open", [](Call& call) {
   static const std::map<std::string, Command::Body> kOpeners = {
       {"OneButtonPopup", OpenPrize},
       {"GameContinuePopup", OpenContinue},
+      {"ItemBuyPopup", OpenBoosterOffer},
       {"NoticePopup", [](Call& notice) { OpenNotice(Localized(notice.Integer())); }},
       {"InterstitialPopup", [](Call&) { AdManager::Instance->ShowInterstitial(); }},
       {"CheatStagePopup", [](Call&) { Engine::Get().root().Child("CheatStagePopup").Show(); }},
