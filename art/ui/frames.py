@@ -139,6 +139,26 @@ def hud():
     yield "hud_cover", centred(96, 96, fill(oval(0, 0, 47), "#33204d", 0.6))
 
 
+# The window that a rim rings fills all but its outer RIM units, and cuts the rim's inside away, so the
+# band lies wholly outside the window: square within, round without.
+RIM = 9
+
+
+def spotlight_rim():
+    size = 72
+    hole = f"M{RIM} {RIM}v{size - 2 * RIM}h{size - 2 * RIM}v{2 * RIM - size}Z"
+
+    def ring(inset, radius):
+        return box(inset, inset, size - 2 * inset, size - 2 * inset, radius) + hole
+
+    return picture(size, size,
+                   blurred(2.2, fill(ring(2.5, 11), "#ffcf3a", 0.75)),
+                   fill(ring(4.5, 8), fade("#fff4a8", "#ffd23f", "#ffb21c")),
+                   line(box(4.5, 4.5, size - 9, size - 9, 8), "#e08a10", 1.2),
+                   line(box(7.4, 7.4, size - 14.8, size - 14.8, 2), WHITE, 1.3, 0.9),
+                   border=(26, 26, 26, 26))
+
+
 def lights():
     yield "white", picture(8, 8, fill(box(0, 0, 8, 8), WHITE), border=(2, 2, 2, 2))
     yield "white_round", picture(48, 48, fill(box(0, 0, 48, 48, 20), WHITE), border=(22, 22, 22, 22))
@@ -149,8 +169,7 @@ def lights():
     yield "sparkle", centred(48, 48, glow(0, 0, 16, WHITE), sparkle(0, 0, 23))
     yield "rays", centred(200, 200, rays(99, 12, halo(WHITE, (WHITE, 0.6), (WHITE, 0))), glow(0, 0, 55, WHITE))
     yield "mask_window", picture(64, 64, blurred(1.5, fill(box(4, 4, 56, 56, 12), WHITE)), border=(22, 22, 22, 22))
-    yield "mask_frame", picture(72, 72, blurred(2.5, line(box(9, 9, 54, 54, 13), GOLD, 7)),
-                                line(box(9, 9, 54, 54, 13), WHITE, 3), border=(26, 26, 26, 26))
+    yield "mask_frame", spotlight_rim()
     yield "spinner", centred(80, 80,
                              *(fill(oval(*polar(29, 36 * i), 3.5 + i / 2), WHITE, 0.2 + i * 0.088) for i in range(10)))
 

@@ -94,7 +94,9 @@ def sprites():
     yield "coin", centred(64, 64, coin())
     for size, pile in enumerate(coin_piles(), 1):
         yield f"gold_0{size}", centred(128, 116, pile)
-    empty = at(0, 4, line(star(54), "#a97b52", 6), fill(star(54), fade("#b99067", "#e3c69e")))
+    # A hollow pressed into the surface, where a star will sit: shaded under its top edge.
+    empty = at(0, 4, line(star(54), "#a97b52", 6), fill(star(54), fade("#9f7550", "#c49c70")),
+               at(0, 3.5, fill(star(47), fade("#c29a6e", "#e6cba2"))))
     for suffix, size in (("", 44), ("_big", 140)):
         yield f"star{suffix}", centred(size, size, gold_star(), zoom=size / 108)
         yield f"star{suffix}_empty", centred(size, size, empty, zoom=size / 108)

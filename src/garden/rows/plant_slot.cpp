@@ -183,10 +183,11 @@ void PlantSlot::OnFixedUpdate() {
 
 void PlantSlot::Produce() {
   slotData->lastTickTime += Time::kFixedStep;
-  if (slotData->lastTickTime + kStepTolerance < (watering_left_ > 0 ? kWateredTick : TICK_TIME)) return;
+  const float tick = watering_left_ > 0 ? kWateredTick : TICK_TIME;
+  if (slotData->lastTickTime + kStepTolerance < tick) return;
   slotData->lastTickTime = 0;
   GardenPop::instance->AddMyAir(slotData->AirRate());
-  GardenPop::instance->ShowAirLabelEffect(GardenPop::GetAirCurrencyText(slotData->AirRate()), node());
+  GardenPop::instance->ShowAirLabelEffect(GardenPop::GetAirCurrencyText(slotData->AirRate()), node(), tick);
 }
 
 void PlantSlot::StartWatering(float seconds) {

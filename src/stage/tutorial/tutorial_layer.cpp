@@ -28,7 +28,8 @@ constexpr float kFingerFadeSeconds = 0.2f;
 constexpr Vec2 kFingerTip{-11, 57};
 /// Lower than this, a finger that points up would leave the screen.
 constexpr float kLowestFingerTip = -400;
-constexpr float kRimWidth = 5;
+/// How far `ui/mask_frame` reaches out of the window that it rings.
+constexpr float kRimWidth = 9;
 
 void Place(Node& object, Vec2 place) { object.localPosition = {place, object.localPosition.z}; }
 
