@@ -75,8 +75,16 @@ void LeaderboardsScreen::Open(const PlayerRecord& record, const std::string& id)
   FillGrid(Child<Grid>("Rows"), "UI/StandIns/LeaderboardRow", boards, [&](Node& row, const Listing& board) {
     const auto best = record.leaderboards.find(board.id);
     const bool posted = best != record.leaderboards.end();
-    LabelOf(row, "Score").SetText(posted ? GameFacts::NumberText(best->second.score) : "-");
-    LabelOf(row, "Day").SetText(posted ? best->second.day : GameFacts::Text(kNoScoreText));
+    // A board without a score says so in a plain line, in the place of the amount and its day.
+    row.Child("Score").SetActive(posted);
+    row.Child("Day").SetActive(posted);
+    row.Child("NoScore").SetActive(!posted);
+    if (posted) {
+      LabelOf(row, "Score").SetText(GameFacts::NumberText(best->second.score));
+      LabelOf(row, "Day").SetText(best->second.day);
+    } else {
+      LabelOf(row, "NoScore").SetText(GameFacts::Text(kNoScoreText));
+    }
   });
 }
 
