@@ -85,6 +85,20 @@ TEST_F(ScreenTest, TheGaugeLightsEachStarAtItsThreshold) {
   EXPECT_TRUE(Screen().Child("CalmPim").IsShown());
 }
 
+TEST_F(ScreenTest, StarsOfCloseThresholdsStandApartAndStillLightAtTheirThresholds) {
+  Stage stage = SmallStage(9, 50);
+  stage.scoreStar1 = 2900;
+  stage.scoreStar2 = 2950;
+  stage.scoreStar3 = 3000;
+  Start(stage);
+  const auto x = [](int star) { return Screen().Child("Marker" + std::to_string(star)).localPosition.x; };
+  EXPECT_GE(x(3) - x(2), 40);
+  EXPECT_GE(x(2) - x(1), 40);
+  Screen().ScoreUpdate(2949);
+  EXPECT_TRUE(Screen().Child("Marker1/Lit").IsShown());
+  EXPECT_FALSE(Screen().Child("Marker2/Lit").IsShown());
+}
+
 TEST_F(ScreenTest, FiveMovesLeftRaiseTheAlarmUntilMoreCome) {
   Start(SmallStage(6, 50));
   Play("swap 3 4 3 3 \n wait 0.8 \n expect labels has Only 5 moves left!");
