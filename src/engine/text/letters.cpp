@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <span>
 
 #include "engine/text/font_source.h"
 #include "engine/text/utf8.h"
@@ -88,6 +89,24 @@ void ChooseTypeface(Glyph& glyph, const Font& font, std::string_view language, F
   glyph.advance = kWideAdvance;
 }
 
+bool IsCyrillic(char32_t c) { return c >= 0x400 && c <= 0x4ff; }
+
+/// The word that ends before `end`, not counting the spaces between.
+std::span<const Letter> WordBefore(std::span<const Letter> letters, size_t end) {
+  while (end > 0 && letters[end - 1].IsSpace()) --end;
+  size_t begin = end;
+  while (begin > 0 && !letters[begin - 1].IsSpace() && !letters[begin - 1].IsLineBreak()) --begin;
+  return letters.subspan(begin, end - begin);
+}
+
+/// A lone letter before a hyphen belongs to what follows ("L-shape"), and Russian never leaves a word of
+/// one or two letters ("в", "на", "не") at the end of a line.
+bool KeepsToTheNextWord(std::span<const Letter> word, std::string_view language) {
+  if (word.size() == 2 && word[1].glyph.character == '-') return true;
+  return language == "ru" && !word.empty() && word.size() <= 2 &&
+         std::ranges::all_of(word, [](const Letter& letter) { return IsCyrillic(letter.glyph.character); });
+}
+
 void Join(const Glyph& before, Letter& letter, std::string_view language) {
   const Glyph& glyph = letter.glyph;
   letter.startsWord = MayBreakBetween(before.character, glyph.character, language);
@@ -120,6 +139,10 @@ std::vector<Letter> SpellOut(std::string_view text, const TextFormat& format, Fo
     }
     if (!letters.empty()) Join(letters.back().glyph, letter, format.language);
     letters.push_back(letter);
+  }
+  for (size_t i = 0; i < letters.size(); ++i) {
+    if (letters[i].startsWord && KeepsToTheNextWord(WordBefore(letters, i), format.language))
+      letters[i].startsWord = false;
   }
   return letters;
 }

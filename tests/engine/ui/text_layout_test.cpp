@@ -47,6 +47,7 @@ TEST_F(TextLayoutTest, WrapsWhereEachScriptAllows) {
       {"a\nb", "a|b"},
       {"abcdefg", "abcde|fg"},
       {"abc-def", "abc-|def"},
+      {"ab L-cd", "ab|L-cd"},
       {"ab cd !", "ab|cd!"},
       {"가나다 라마바", "가나다|라마바"},
       {"一二三四五六", "一二三四五|六"},
@@ -58,6 +59,15 @@ TEST_F(TextLayoutTest, WrapsWhereEachScriptAllows) {
 
   format.language = "ja";
   EXPECT_EQ(Lines("同じ色のボムだよ"), "同じ色の|ボムだよ");
+
+  format.language = "ru";
+  format.box = {60, 0};
+  const std::pair<const char*, const char*> russian[] = {
+      {"абв г деё", "абв|гдеё"},
+      {"абв г, деё", "абвг,|деё"},
+      {"абв ab cde", "абвab|cde"},
+  };
+  for (const auto& [text, lines] : russian) EXPECT_EQ(Lines(text), lines) << text;
 }
 
 TEST_F(TextLayoutTest, EvensOutCentredLinesAndPrefersTheEndsOfClauses) {
