@@ -27,7 +27,7 @@ inline bool IsKorean() { return Tables().currentLanguage == TableDataManager::La
 /// "Level 20", on what waits for that stage.
 inline std::string RequiredStageText(int stage) {
   constexpr int kStageText = 379;
-  return fmt::format("{} {}", Localized(kStageText), stage);
+  return fmt::format("{}{}{}", Localized(kStageText), IsKorean() ? "" : " ", stage);
 }
 
 }  // namespace velmorra
