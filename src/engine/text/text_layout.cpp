@@ -14,6 +14,8 @@ constexpr float kSmallestShare = 0.3f;
 constexpr float kSmallestShareForWholeWords = 0.65f;
 constexpr float kShrinkStep = 0.97f;
 constexpr float kNarrowingStep = 0.98f;
+/// Shorter than this part of the widest line, a word alone on the last line looks torn off.
+constexpr float kWidowShare = 0.5f;
 constexpr std::u32string_view kClauseEnds = U".,:!?…。、，：！？";
 /// From the middle of a line down to its baseline, in ems: this centres capitals and digits.
 constexpr float kBaselineDrop = 0.37f;
@@ -110,6 +112,28 @@ Paragraph Balance(std::vector<Letter> letters, TextFormat format, Paragraph para
   return paragraph;
 }
 
+/// The last line is one short word, sent there by wrapping at a space.
+bool EndsInWidow(std::span<const Letter> letters, const Paragraph& paragraph) {
+  const Line& last = paragraph.lines.back();
+  if (paragraph.lines.size() < 2 || last.begin == 0 || !letters[last.begin - 1].IsSpace()) return false;
+  for (size_t i = last.begin + 1; i < last.end; ++i) {
+    if (letters[i].startsWord) return false;
+  }
+  return last.width * paragraph.fontSize < paragraph.size.x * kWidowShare;
+}
+
+/// Lines that are not centred narrow until a word goes down to join a lone last one, if that costs no line.
+Paragraph AvoidWidow(std::span<const Letter> letters, TextFormat format, Paragraph paragraph) {
+  if (paragraph.splitsWord || !EndsInWidow(letters, paragraph)) return paragraph;
+  for (format.box.x = paragraph.size.x * kNarrowingStep; format.box.x > paragraph.fontSize;
+       format.box.x *= kNarrowingStep) {
+    Paragraph trial = BreakIntoLines(letters, format, paragraph.fontSize);
+    if (trial.splitsWord || trial.lines.size() > paragraph.lines.size()) break;
+    if (trial.lines.back().begin < paragraph.lines.back().begin) return trial;
+  }
+  return paragraph;
+}
+
 float ShareOnTheLeft(Align align) { return static_cast<float>(align) / 2; }
 
 Rect BoundsOf(Vec2 size, const TextFormat& format) {
@@ -146,6 +170,8 @@ TextLayout LayOut(std::string_view text, const TextFormat& format, FontSource& s
   Paragraph paragraph = ShrinkToFit(letters, format);
   if (format.wrap && format.align == Align::Center && paragraph.lines.size() > 1) {
     paragraph = Balance(letters, format, std::move(paragraph));
+  } else if (format.wrap) {
+    paragraph = AvoidWidow(letters, format, std::move(paragraph));
   }
   layout.fontSize = paragraph.fontSize;
   layout.lines = static_cast<int>(paragraph.lines.size());

@@ -82,6 +82,19 @@ TEST_F(TextLayoutTest, EvensOutCentredLinesAndPrefersTheEndsOfClauses) {
   for (const auto& [text, lines] : cases) EXPECT_EQ(Lines(text), lines) << text;
 }
 
+TEST_F(TextLayoutTest, GivesALoneShortLastWordCompanyWhenLinesAreNotCentred) {
+  format.box = {80, 0};
+  format.wrap = true;
+  format.align = Align::Left;
+  const std::pair<const char*, const char*> cases[] = {
+      {"abcd efg hi", "abcd|efghi"},
+      {"abcd efg hijk", "abcdefg|hijk"},
+      {"abcd efg\nhi", "abcdefg|hi"},
+      {"abcdefg hi", "abcdefg|hi"},
+  };
+  for (const auto& [text, lines] : cases) EXPECT_EQ(Lines(text), lines) << text;
+}
+
 TEST_F(TextLayoutTest, ShrinksJustEnoughAndOwnsUpWhenThatFails) {
   format.box = {40, 20};
   EXPECT_TRUE(Lay("abcdefgh").overflows);
