@@ -61,6 +61,14 @@ def extra_moves(colour):
                  line("M-9 0H7M-1 -8V8", WHITE, 5.5), scale=1.15))
 
 
+def extra_time():
+    """A stopwatch on the blue of the extra moves, with a plus: a timed stage's continue gives seconds."""
+    return (solid(oval(0, 0, 43), BLUE, depth=8, edge=2.5) + gleam(-22, -28, 9)
+            + fill(box(-6, -31, 12, 9, 3), WHITE) + line("M14 -22l5 -5", WHITE, 5)
+            + line(oval(-2, 5, 21), WHITE, 6.5) + line("M-2 -6V5L6 11", WHITE, 5)
+            + line("M29 -29H41M35 -35V-23", WHITE, 5.5))
+
+
 def padlock():
     return (tube("M-13 0V-12A13 13 0 0 1 13 -12V0", "#dfe3f0", 7) + solid(box(-22, -5, 44, 34, 9), GOLD)
             + fill(oval(0, 8, 5) + box(-2.5, 8, 5, 13, 2), COCOA) + gleam(-13, 2, 4))
@@ -113,7 +121,7 @@ def sprites():
     crossed = line(oval(0, 0, 40) + "M-28 -28L28 28", WHITE, 13) + tube(oval(0, 0, 40) + "M-28 -28L28 28", RED, 7, 1)
     icons = {
         "shop": shop(), "calendar": calendar(), "garden": potted_flower(), "mission": clipboard(),
-        "extra_moves": extra_moves(PINK), "extra_time": extra_moves(BLUE), "video": television(),
+        "extra_moves": extra_moves(PINK), "extra_time": extra_time(), "video": television(),
         "no_ads": at(0, 0, television(), scale=0.7) + crossed,
         "free_coin": at(-3, -1, television(), scale=0.92) + at(26, 26, coin(), scale=0.66),
         "package": at(-17, -4, gift(BLUE, GOLD), scale=0.58) + at(17, 13, gift(RED, CREAM), scale=0.56)
