@@ -94,5 +94,14 @@ TEST_F(GardenTables, EveryPlantHasItsPicturesPlacesAndTranslations) {
   }
 }
 
+TEST_F(GardenTables, EnglishPlantNamesComeFromTheTextTable) {
+  Boot();
+  TableDataManager& tables = *TableDataManager::Instance;
+  tables.UseLanguage(TableDataManager::Language::EN);
+  for (const MyGardenPlantData& plant : tables.gardenPlantDatas) {
+    EXPECT_EQ(PlantName(plant), tables.GetLocalizeText(1600 + plant.index)) << plant.name;
+  }
+}
+
 }  // namespace
 }  // namespace velmorra

@@ -43,10 +43,10 @@ const MyGardenPlantData& PlantedSlotData::Plant() const { return Tables().garden
 bool PlantedSlotData::IsMaxLevel() const { return growth >= TopLevel(Plant()); }
 
 const std::string& PlantName(const MyGardenPlantData& plant) {
+  // English is worded in the text table like every other language; the plant table's
+  // name is only the fallback.
   const int text = kFirstPlantNameText + plant.index;
-  const bool translated =
-      Tables().currentLanguage != TableDataManager::Language::EN && Tables().HasText(text);
-  return translated ? Localized(text) : plant.name;
+  return Tables().HasText(text) ? Localized(text) : plant.name;
 }
 
 }  // namespace velmorra
