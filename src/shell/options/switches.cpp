@@ -1,5 +1,6 @@
 #include "shell/options/switches.h"
 
+#include "engine/draw/sprite.h"
 #include "engine/ui/button.h"
 #include "shell/popups/dialog_manager.h"
 #include "shell/shortcuts.h"
@@ -9,7 +10,11 @@ namespace velmorra {
 namespace {
 
 constexpr std::string_view kMapMusic = "intro_bgm";
+// Grey as well as struck through, so that a switched-off sound reads as off at a glance.
+constexpr std::string_view kOffPicture = "ui/round_grey";
 constexpr float kMapVolume = 0.5f;
+
+Sprite& ButtonOf(Node& off) { return off.Parent()->Require<Sprite>(); }
 
 void ApplyMusicSwitch(std::string_view track, float volume) {
   SoundManager& sound = *SoundManager::Instance;
@@ -22,6 +27,15 @@ void ApplyMusicSwitch(std::string_view track, float volume) {
 }
 
 }  // namespace
+
+void MarkSwitch(Node& off, bool isOff, const Picture* onPicture) {
+  off.SetActive(isOff);
+  if (isOff) {
+    ButtonOf(off).SetPicture(kOffPicture);
+  } else {
+    ButtonOf(off).picture = onPicture;
+  }
+}
 
 void EffectSoundSetting() {
   const bool on = !Progress().Effect_Snd;
@@ -48,13 +62,15 @@ void SwitchPanel::BindSwitches(Component& owner) {
   effect_off = &OnClick(owner, "Sound", [this] { EffectSoundSetting(); }).Child("Off");
   bgsound_off = &OnClick(owner, "Music", [this] { BGSoundSetting(); }).Child("Off");
   notification_off = &OnClick(owner, "Notifications", [this] { NotificationSetting(); }).Child("Off");
+  onPictures_ = {ButtonOf(*effect_off).picture, ButtonOf(*bgsound_off).picture,
+                 ButtonOf(*notification_off).picture};
 }
 
 void SwitchPanel::optionchk() {
   TimeManager::Instance->optionSetting();
-  effect_off->SetActive(!SoundManager::Instance->isEffect);
-  bgsound_off->SetActive(!SoundManager::Instance->isBGM);
-  notification_off->SetActive(TimeManager::Instance->notification != 1);
+  MarkSwitch(*effect_off, !SoundManager::Instance->isEffect, onPictures_[0]);
+  MarkSwitch(*bgsound_off, !SoundManager::Instance->isBGM, onPictures_[1]);
+  MarkSwitch(*notification_off, TimeManager::Instance->notification != 1, onPictures_[2]);
 }
 
 void SwitchPanel::EffectSoundSetting() {

@@ -2,6 +2,7 @@
 
 #include "board/turn/match_manager.h"
 #include "core/settings.h"
+#include "engine/draw/picture.h"
 #include "engine/ui/button.h"
 #include "services/ads/ad_manager.h"
 #include "services/ads/admob_manager.h"
@@ -15,6 +16,8 @@ namespace {
 
 /// A restart with no more moves than this left counts as a failure.
 constexpr int kHopelessMoves = 5;
+/// The picture of the pause popup's switches while they are on.
+constexpr std::string_view kSwitchPicture = "ui/round_green";
 
 }  // namespace
 
@@ -46,8 +49,8 @@ void PausePop::OnHidden() {
 
 void PausePop::optionchk() {
   const GameData& data = Progress();
-  Child("Effects/Off").SetActive(!data.Effect_Snd);
-  Child("Music/Off").SetActive(!data.Bg_Snd);
+  MarkSwitch(Child("Effects/Off"), !data.Effect_Snd, Picture::Get(kSwitchPicture));
+  MarkSwitch(Child("Music/Off"), !data.Bg_Snd, Picture::Get(kSwitchPicture));
 }
 
 void PausePop::EffectSoundSetting() {

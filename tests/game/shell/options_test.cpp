@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include "core/save/security_prefs.h"
+#include "engine/draw/sprite.h"
 #include "shell/map/menu_manager.h"
 #include "shell/popups/dialog_manager.h"
 #include "shell/shortcuts.h"
@@ -17,8 +18,14 @@ class OptionsTest : public MapTest {
  protected:
   OptionsTest() { StartOnMap(12); }
   void OpenOptions() { Play("tap WorldMap/Options\nwait 0.5"); }
+  static std::string PictureOf(std::string_view owner, std::string_view option) {
+    return Engine::Get().root().Child(fmt::format("{}/{}", owner, option)).Require<Sprite>().picture->name;
+  }
+  /// Whether the switch is struck through; a switch that is off is grey too.
   static bool ShowsOff(std::string_view owner, std::string_view option) {
-    return Engine::Get().root().Child(fmt::format("{}/{}/Off", owner, option)).IsShown();
+    const bool off = Engine::Get().root().Child(fmt::format("{}/{}/Off", owner, option)).IsShown();
+    EXPECT_EQ(off, PictureOf(owner, option) == "ui/round_grey") << owner << "/" << option;
+    return off;
   }
 };
 
@@ -34,6 +41,7 @@ TEST_F(OptionsTest, BothSetsOfSwitchesShowWhatIsStored) {
     EXPECT_TRUE(ShowsOff("OptionPopup", option));
     Play(fmt::format("tap OptionPopup/{}\nback\nwait 0.5\ntap WorldMap/Menu\nwait 0.5", option));
     EXPECT_FALSE(ShowsOff("BottomBar", option));
+    EXPECT_EQ(PictureOf("BottomBar", option), "ui/round_blue");
     EXPECT_EQ(SecurityPrefs::GetInt(key), 1);
     Play("tap WorldMap/Menu\nwait 0.5");
   }
