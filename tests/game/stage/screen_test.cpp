@@ -29,6 +29,14 @@ class ScreenTest : public StageFlowTest {
     Boot({.cleared = 1});
     Play("start 2");
   }
+  /// A small stage whose stars come at these scores.
+  void StartWithStars(int one, int two, int three) {
+    Stage stage = SmallStage(9, 50);
+    stage.scoreStar1 = one;
+    stage.scoreStar2 = two;
+    stage.scoreStar3 = three;
+    Start(stage);
+  }
   static UI_ThreeMatch& Screen() { return *UI_ThreeMatch::Instance; }
   static std::string FirstGoal() { return Screen().Child<Label>("Goal1/Count").Text(); }
 };
@@ -66,11 +74,7 @@ TEST_F(ScreenTest, JamShowsItsShareAndEveryKindHasAPicture) {
 }
 
 TEST_F(ScreenTest, TheGaugeLightsEachStarAtItsThreshold) {
-  Stage stage = SmallStage(9, 50);
-  stage.scoreStar1 = 1000;
-  stage.scoreStar2 = 2000;
-  stage.scoreStar3 = 3000;
-  Start(stage);
+  StartWithStars(1000, 2000, 3000);
   EXPECT_NEAR(Screen().Child("Marker1").localPosition.x, -22.67, 0.01);
   for (const auto& [score, stars] : {std::pair{999, 0}, {1000, 1}, {1500, 1}, {9000, 3}}) {
     Screen().ScoreUpdate(score);
@@ -86,11 +90,7 @@ TEST_F(ScreenTest, TheGaugeLightsEachStarAtItsThreshold) {
 }
 
 TEST_F(ScreenTest, StarsOfCloseThresholdsStandApartAndStillLightAtTheirThresholds) {
-  Stage stage = SmallStage(9, 50);
-  stage.scoreStar1 = 2900;
-  stage.scoreStar2 = 2950;
-  stage.scoreStar3 = 3000;
-  Start(stage);
+  StartWithStars(2900, 2950, 3000);
   const auto x = [](int star) { return Screen().Child("Marker" + std::to_string(star)).localPosition.x; };
   EXPECT_GE(x(3) - x(2), 40);
   EXPECT_GE(x(2) - x(1), 40);
