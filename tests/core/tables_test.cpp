@@ -1,3 +1,4 @@
+#include "core/base/thousands.h"
 #include "core/tables/table_data_manager.h"
 #include "support/core/core_fixture.h"
 
@@ -30,6 +31,19 @@ TEST_F(TablesTest, ServesTheFirstRowOfAnIndexInTheDevicesLanguage) {
   EXPECT_EQ(Localized(8), "one\ntwo");
   EXPECT_EQ(Localized(9), "NULL Data");
   EXPECT_THAT(TakeErrors(), ElementsAre("9 : Localizing Data NULL"));
+}
+
+TEST_F(TablesTest, NumbersAreWrittenAsTheLanguageWritesThem) {
+  const std::tuple<std::string, std::string, std::string> cases[] = {
+      {"en", "12,480,000", "18.96"},           {"ko", "12,480,000", "18.96"},
+      {"ja", "12,480,000", "18.96"},           {"de", "12.480.000", "18,96"},
+      {"fr", "12\u00a0480\u00a0000", "18,96"}, {"ru", "12\u00a0480\u00a0000", "18,96"},
+  };
+  for (const auto& [code, thousands, decimal] : cases) {
+    tables.LocalTextSetting(code);
+    EXPECT_EQ(WithThousands(12'480'000), thousands) << code;
+    EXPECT_EQ(WithDecimalMark("18.96"), decimal) << code;
+  }
 }
 
 TEST_F(TablesTest, ABadLineEndsItsTableWithOneError) {

@@ -1,3 +1,4 @@
+#include "core/base/thousands.h"
 #include "core/save/security_prefs.h"
 #include "core/tables/table_data_manager.h"
 #include "core/tables/table_line.h"
@@ -14,14 +15,26 @@ constexpr std::string_view kLanguageKey = "CurrenLanguage";
 struct LanguageInfo {
   std::string_view code;
   std::string LocalizingT::*column;
+  NumberMarks marks{};
 };
+
+/// German groups thousands with a point; French and Russian with a space that keeps the number on one line.
+constexpr NumberMarks kPointGroups{".", ','};
+constexpr NumberMarks kSpaceGroups{"\u00a0", ','};
 
 /// In the order of `Language`. Hindi, Arabic and Polish are not translated.
 constexpr LanguageInfo kLanguages[] = {
-    {"ko", &LocalizingT::kor},      {"en", &LocalizingT::eng},      {"ja", &LocalizingT::ja},
-    {"zh_TW", &LocalizingT::zh_TW}, {"zh_CN", &LocalizingT::zh_CN}, {"hi", &LocalizingT::eng},
-    {"ar", &LocalizingT::eng},      {"ru", &LocalizingT::ru},       {"de", &LocalizingT::de},
-    {"pl", &LocalizingT::eng},      {"fr", &LocalizingT::fr},
+    {"ko", &LocalizingT::kor},
+    {"en", &LocalizingT::eng},
+    {"ja", &LocalizingT::ja},
+    {"zh_TW", &LocalizingT::zh_TW},
+    {"zh_CN", &LocalizingT::zh_CN},
+    {"hi", &LocalizingT::eng},
+    {"ar", &LocalizingT::eng},
+    {"ru", &LocalizingT::ru, kSpaceGroups},
+    {"de", &LocalizingT::de, kPointGroups},
+    {"pl", &LocalizingT::eng},
+    {"fr", &LocalizingT::fr, kSpaceGroups},
 };
 
 Language OrEnglish(Language language) { return NameOf(language).empty() ? Language::EN : language; }
@@ -51,7 +64,9 @@ void TableDataManager::LocalTextSetting(std::string_view getlanguagetype) {
 
 void TableDataManager::UseLanguage(Language language) {
   currentLanguage = language;
-  Font::language = kLanguages[static_cast<size_t>(OrEnglish(language))].code;
+  const LanguageInfo& info = kLanguages[static_cast<size_t>(OrEnglish(language))];
+  Font::language = info.code;
+  UseNumberMarks(info.marks);
 }
 
 void TableDataManager::SetCurrentLanguage(Language language) {

@@ -1,5 +1,7 @@
 #include "garden/data/air_text.h"
 
+#include "core/base/thousands.h"
+
 namespace velmorra {
 namespace {
 
@@ -27,7 +29,7 @@ Decimal CountOf(Decimal number, Decimal step) {
 
 std::string AirCurrencyText(Decimal number) {
   for (const auto& [size, letter] : kUnits) {
-    if (number > size) return (CountOf(number, size / 100) / 100).ToFixed(2) + letter;
+    if (number > size) return WithDecimalMark((CountOf(number, size / 100) / 100).ToFixed(2) + letter);
   }
   return number.ToFixed(0);
 }

@@ -1,5 +1,6 @@
 #include "garden/popups/air_shop_popup.h"
 
+#include "core/base/thousands.h"
 #include "engine/ui/button.h"
 #include "engine/ui/grid.h"
 #include "engine/ui/label.h"
@@ -22,7 +23,7 @@ std::string Filled(int textIndex, Decimal number, int decimals = 0) {
   constexpr std::string_view kBlank = "{0}";
   std::string text = Localized(textIndex);
   if (const size_t at = text.find(kBlank); at != text.npos)
-    text.replace(at, kBlank.size(), number.ToFixed(decimals));
+    text.replace(at, kBlank.size(), WithDecimalMark(number.ToFixed(decimals)));
   return text;
 }
 
