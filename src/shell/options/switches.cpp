@@ -14,8 +14,6 @@ constexpr std::string_view kMapMusic = "intro_bgm";
 constexpr std::string_view kOffPicture = "ui/round_grey";
 constexpr float kMapVolume = 0.5f;
 
-Sprite& ButtonOf(Node& off) { return off.Parent()->Require<Sprite>(); }
-
 void ApplyMusicSwitch(std::string_view track, float volume) {
   SoundManager& sound = *SoundManager::Instance;
   sound.isBGM = Progress().Bg_Snd;
@@ -28,12 +26,18 @@ void ApplyMusicSwitch(std::string_view track, float volume) {
 
 }  // namespace
 
-void MarkSwitch(Node& off, bool isOff, const Picture* onPicture) {
-  off.SetActive(isOff);
+void SwitchLook::Bind(Node& button) {
+  off_ = &button.Child("Off");
+  onPicture_ = button.Require<Sprite>().picture;
+}
+
+void SwitchLook::Show(bool isOff) const {
+  off_->SetActive(isOff);
+  Sprite& sprite = off_->Parent()->Require<Sprite>();
   if (isOff) {
-    ButtonOf(off).SetPicture(kOffPicture);
+    sprite.SetPicture(kOffPicture);
   } else {
-    ButtonOf(off).picture = onPicture;
+    sprite.picture = onPicture_;
   }
 }
 
@@ -62,15 +66,16 @@ void SwitchPanel::BindSwitches(Component& owner) {
   effect_off = &OnClick(owner, "Sound", [this] { EffectSoundSetting(); }).Child("Off");
   bgsound_off = &OnClick(owner, "Music", [this] { BGSoundSetting(); }).Child("Off");
   notification_off = &OnClick(owner, "Notifications", [this] { NotificationSetting(); }).Child("Off");
-  onPictures_ = {ButtonOf(*effect_off).picture, ButtonOf(*bgsound_off).picture,
-                 ButtonOf(*notification_off).picture};
+  looks_[0].Bind(*effect_off->Parent());
+  looks_[1].Bind(*bgsound_off->Parent());
+  looks_[2].Bind(*notification_off->Parent());
 }
 
 void SwitchPanel::optionchk() {
   TimeManager::Instance->optionSetting();
-  MarkSwitch(*effect_off, !SoundManager::Instance->isEffect, onPictures_[0]);
-  MarkSwitch(*bgsound_off, !SoundManager::Instance->isBGM, onPictures_[1]);
-  MarkSwitch(*notification_off, TimeManager::Instance->notification != 1, onPictures_[2]);
+  looks_[0].Show(!SoundManager::Instance->isEffect);
+  looks_[1].Show(!SoundManager::Instance->isBGM);
+  looks_[2].Show(TimeManager::Instance->notification != 1);
 }
 
 void SwitchPanel::EffectSoundSetting() {

@@ -12,10 +12,20 @@ struct Picture;
 /// Each turns its switch over and stores it.
 void EffectSoundSetting();
 void SwitchMusic(std::string_view track, float volume);
-/// Shows a switch as off, struck through and grey, or as on in `onPicture`, its own colour.
-void MarkSwitch(Node& off, bool isOff, const Picture* onPicture);
 /// Brings the sound and the options popup into line with a progress that a cloud load has replaced.
 void FollowStoredSwitches();
+
+/// How a copy of "UI/Parts/Switch" looks: struck through and grey while off, in its own colour while on.
+class SwitchLook {
+ public:
+  /// Remembers the switch's own picture; `button` is the copy.
+  void Bind(Node& button);
+  void Show(bool isOff) const;
+
+ private:
+  Node* off_ = nullptr;
+  const Picture* onPicture_ = nullptr;
+};
 
 /// The player's three switches, which the map's menu and the options popup both carry. Each is a copy of
 /// "UI/Parts/Switch" named "Music", "Sound" or "Notifications".
@@ -34,8 +44,8 @@ class SwitchPanel {
   Node* effect_off = nullptr;
   Node* bgsound_off = nullptr;
   Node* notification_off = nullptr;
-  /// Each switch's own picture, for while it is on: the map's menu has blue ones, the options green.
-  std::array<const Picture*, 3> onPictures_{};
+  /// The map's menu has blue switches, the options green ones.
+  std::array<SwitchLook, 3> looks_{};
 };
 
 }  // namespace velmorra

@@ -2,7 +2,6 @@
 
 #include "board/turn/match_manager.h"
 #include "core/settings.h"
-#include "engine/draw/picture.h"
 #include "engine/ui/button.h"
 #include "services/ads/ad_manager.h"
 #include "services/ads/admob_manager.h"
@@ -16,8 +15,6 @@ namespace {
 
 /// A restart with no more moves than this left counts as a failure.
 constexpr int kHopelessMoves = 5;
-/// The picture of the pause popup's switches while they are on.
-constexpr std::string_view kSwitchPicture = "ui/round_green";
 
 }  // namespace
 
@@ -26,8 +23,8 @@ void PausePop::OnCreate() {
   OnClick(*this, "Close", [this] { resumeClick(); });
   OnClick(*this, "Restart", [this] { moveToGameinfo(); });
   OnClick(*this, "Quit", [this] { QuitClick(); });
-  OnClick(*this, "Effects", [this] { EffectSoundSetting(); });
-  OnClick(*this, "Music", [this] { BGSoundSetting(); });
+  effectsLook_.Bind(OnClick(*this, "Effects", [this] { EffectSoundSetting(); }).node());
+  musicLook_.Bind(OnClick(*this, "Music", [this] { BGSoundSetting(); }).node());
   OnClick(*this, "Promo", [this] { OnPromoBannerClicked(); })
       .node()
       .SetActive(!Settings::Current().links.promotedGame.empty());
@@ -49,8 +46,8 @@ void PausePop::OnHidden() {
 
 void PausePop::optionchk() {
   const GameData& data = Progress();
-  MarkSwitch(Child("Effects/Off"), !data.Effect_Snd, Picture::Get(kSwitchPicture));
-  MarkSwitch(Child("Music/Off"), !data.Bg_Snd, Picture::Get(kSwitchPicture));
+  effectsLook_.Show(!data.Effect_Snd);
+  musicLook_.Show(!data.Bg_Snd);
 }
 
 void PausePop::EffectSoundSetting() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/options/switches.h"
 #include "shell/popups/base_dialog.h"
 
 namespace velmorra {
@@ -26,6 +27,8 @@ class PausePop final : public BackBaseDialog {
   void optionchk();
 
   float bgmVolume = 1;
+  SwitchLook effectsLook_;
+  SwitchLook musicLook_;
 };
 
 }  // namespace velmorra
