@@ -199,6 +199,25 @@ TEST_F(ScreenTest, PauseResumesRestartsAndQuits) {
   EXPECT_TRUE(Progress().Effect_Snd);
 }
 
+TEST_F(ScreenTest, TheBackKeyPausesThePlayersTurnEvenWhileABoosterIsOnItsWayButNotASwap) {
+  Ship(2, SmallStage(9, 50));
+  Boot({.cleared = 1, .boosters = 1});
+  Play(R"(start 2
+          swap 3 4 3 3
+          back
+          wait 0.1
+          expect popups == []
+          settle
+          tap ThreeMatch/C_Item1
+          tap-cell 2 2
+          expect board/step == Wait
+          back
+          wait 0.1
+          expect popups == ["PausePopup"])");
+  Choose("Resume");
+  Play("expect board/state == Playing \n expect boosters == [0,1,1]");
+}
+
 TEST_F(ScreenTest, TheDevelopersHiddenButtonsRestartAndFailTheStage) {
   Start(SmallStage(9, 50));
   Play("expect buttons lacks ThreeMatch/Button_Start \n expect buttons lacks ThreeMatch/Button_End");
