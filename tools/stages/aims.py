@@ -9,7 +9,7 @@ from statistics import mean
 from curriculum import LESSONS, OPENING, RESOURCES, STAGES, WAVE, intended_win_rate, plans, table
 from layout import SIDE
 from notation import drawn_stages
-from tuner import FEWEST_MOVES, MOST_MOVES
+from tuner import FEWEST_MOVES, MOST_MOVES, crowded
 
 ENUMERATIONS = RESOURCES.parent / "src/core/data/kinds.h"
 # No stage places these: marks in an enumeration, a second name for the tile, and the pieces of bonus time.
@@ -102,6 +102,8 @@ def content_aims():
                 (n for n, s in stages.items() if not FEWEST_MOVES <= s["limit_Move"] <= MOST_MOVES)),
         none_of("No star is as cheap as the one before",
                 (n for n, s in stages.items() if not 0 < s["scoreStar1"] < s["scoreStar2"] < s["scoreStar3"])),
+        none_of("No star stands on another on the gauge",
+                (n for n, s in stages.items() if crowded([s[f"scoreStar{star}"] for star in (1, 2, 3)]))),
         none_of("No series of achievements has too few or too many rows",
                 (name for series, (name, count) in ACHIEVEMENTS.items() if rows[series] != count)),
     ]

@@ -24,9 +24,12 @@ SURVEY_PLAYS = 12
 # The acceptance report plays on seeds below these.
 SURVEY_SEED, FITTING_SEED = 1_000_000, 2_000_000
 
-# The shares of wins that stay under two stars, and under three.
+# The shares of wins that stay under two stars, and under three, unless the stars have to be spread.
 STAR_SHARES = (0.33, 0.76)
 OPENING_STAR_SHARES = (0.15, 0.6)
+# The in-stage gauge is this long, and a lit star this wide (resources/Stage/Screen/TopBar.json). Each star stands
+# on the gauge at its score's share of the third star's.
+GAUGE_LENGTH, STAR_WIDTH = 136, 38
 
 
 def quantile(values, share):
@@ -69,6 +72,19 @@ def choose_layout(number, first_variant):
     return min(tried, key=lambda entry: entry[0])[1]
 
 
+def crowded(stars):
+    """Two neighbouring stars of the gauge would stand on one another."""
+    places = [GAUGE_LENGTH * score / stars[-1] for score in stars]
+    return any(later - earlier < STAR_WIDTH for earlier, later in zip(places, places[1:]))
+
+
+def spread_stars(two, three):
+    """The three scores, the first two moved as far as it takes to keep a star's width between stars."""
+    gap = three * STAR_WIDTH / GAUGE_LENGTH
+    two = max(min(two, math.floor((three - gap) / 100) * 100), math.ceil(2 * gap / 100) * 100)
+    return min(int(round(two / 2, -2)), math.floor((two - gap) / 100) * 100), two, three
+
+
 def fit_moves(number, tuning, plays):
     """Plays with a few moves to spare, so that the plays tell about limits on either side of the guess."""
     spare, win_rate = 4, intended_win_rate(number)
@@ -97,7 +113,8 @@ def fit_stars(number, tuning, plays):
     scores = [play["score"] for play in wins or results]
     shares = OPENING_STAR_SHARES if number in OPENING else STAR_SHARES
     two, three = (int(round(quantile(scores, share), -2)) for share in shares)
-    tuning = replace(tuning, star1=int(round(two / 2, -2)), star2=two, star3=max(three, two + 500))
+    star1, star2, star3 = spread_stars(two, max(three, two + 500))
+    tuning = replace(tuning, star1=star1, star2=star2, star3=star3)
     return tuning, sum(play["won"] for play in results) / plays
 
 

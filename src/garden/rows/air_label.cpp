@@ -2,12 +2,9 @@
 
 #include <fmt/core.h>
 
-#include <algorithm>
-
 #include "core/pool/object_pool.h"
 #include "engine/motion/tween.h"
 #include "engine/ui/label.h"
-#include "engine/ui/tweeners.h"
 
 namespace velmorra {
 namespace {
@@ -17,12 +14,10 @@ constexpr float kRiseSeconds = 0.8f;
 
 }  // namespace
 
-void Garden_PlantAddAirLabel::Init(std::string_view addAir, float untilNext) {
-  const float seconds = std::min(kRiseSeconds, untilNext);
+void Garden_PlantAddAirLabel::Init(std::string_view addAir) {
   Child<Label>("Amount").SetText(fmt::format("+ {}", addAir));
-  Child<TweenAlpha>("Amount").duration = seconds;
   node().Show();
-  tween::LocalMoveY(node(), node().localPosition.y + kRise, seconds).OnComplete([this] {
+  tween::LocalMoveY(node(), node().localPosition.y + kRise, kRiseSeconds).OnComplete([this] {
     ObjectPool::Instance->Restore(node());
   });
 }

@@ -7,9 +7,9 @@ namespace velmorra {
 /// The amount that floats up from a plant when it yields. It hands itself back to the pool.
 class Garden_PlantAddAirLabel final : public Component {
  public:
-  /// `untilNext` is the time to the plant's next yield: the label is gone by then, so that two never
-  /// stack up while rain speeds the yields.
-  void Init(std::string_view addAir, float untilNext);
+  /// It rises for the same time whatever the plant's pace: while rain speeds the yields, two or three of one
+  /// plant show at once.
+  void Init(std::string_view addAir);
 
  private:
   void OnHidden() override;

@@ -183,11 +183,10 @@ void PlantSlot::OnFixedUpdate() {
 
 void PlantSlot::Produce() {
   slotData->lastTickTime += Time::kFixedStep;
-  const float tick = watering_left_ > 0 ? kWateredTick : TICK_TIME;
-  if (slotData->lastTickTime + kStepTolerance < tick) return;
+  if (slotData->lastTickTime + kStepTolerance < (watering_left_ > 0 ? kWateredTick : TICK_TIME)) return;
   slotData->lastTickTime = 0;
   GardenPop::instance->AddMyAir(slotData->AirRate());
-  GardenPop::instance->ShowAirLabelEffect(GardenPop::GetAirCurrencyText(slotData->AirRate()), node(), tick);
+  GardenPop::instance->ShowAirLabelEffect(GardenPop::GetAirCurrencyText(slotData->AirRate()), node());
 }
 
 void PlantSlot::StartWatering(float seconds) {

@@ -185,11 +185,11 @@ void GardenPop::StartWatering(float wateringTime) {
   for (PlantSlotContainer* row : plantSlotContainers) row->StartWatering(wateringTime);
 }
 
-void GardenPop::ShowAirLabelEffect(std::string_view text, Node& plantSlot, float untilNext) {
+void GardenPop::ShowAirLabelEffect(std::string_view text, Node& plantSlot) {
   const Vec3 place{Vec2(plantSlot.Position()), node().Position().z};
   auto& label = ObjectPool::Instance->GetObject<Garden_PlantAddAirLabel>(airLabelEffect, &node());
   label.node().SetPosition(place);
-  label.Init(text, untilNext);
+  label.Init(text);
   ObjectPool::Instance->GetObject<ParticleManager>(addAirParticle, &node()).Play(place, kWhite, kDropsZ);
 }
 

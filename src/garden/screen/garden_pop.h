@@ -42,7 +42,7 @@ class GardenPop final : public Component, public GardenScreen, public GardenShop
   void UnlockPlantSlotContainer(int unlockContainerIndex);
   void StartWatering(float wateringTime);
   /// Lets an amount and a few drops rise from a slot.
-  void ShowAirLabelEffect(std::string_view text, Node& plantSlot, float untilNext);
+  void ShowAirLabelEffect(std::string_view text, Node& plantSlot);
 
   // The tutorial's targets: null, and not to be hooked, until the garden or the plant list has been opened
 

@@ -83,8 +83,6 @@ int StageItemManager::PostionToIndex(float posY) const {
 }
 
 float StageItemManager::FrontierOffset() const {
-  // With every stage cleared there is no frontier: the view rests on the finish.
-  if (highestLevel == LastStage) return m_ScrollView->limits->max;
   const float rowHeight = m_WrapContent->itemSize;
   const float y = StartPos().y + std::max(highestLevel / kStagesPerRow - kRowsBehind, 0) * rowHeight;
   const int rowsLeft = RowCount() - PostionToIndex(y);

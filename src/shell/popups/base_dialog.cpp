@@ -1,5 +1,7 @@
 #include "shell/popups/base_dialog.h"
 
+#include <utility>
+
 #include "engine/draw/layer.h"
 #include "engine/input/pointer.h"
 #include "shell/popups/dialog_manager.h"
@@ -19,12 +21,12 @@ void BaseDialog::Show() {
 }
 
 void BaseDialog::Close() {
-  if (closing_) return;
   auto* animation = node().Get<IPopAni>();
   if (!animation || !node().IsShown()) return DialogManager::Instance->Close(this);
 
-  closing_ = true;
-  RaiseShield();
+  // A close asked for while the clip plays also waits for its end. The popup is hidden by then, so the
+  // second only asks for the sound and places the dim again.
+  if (!std::exchange(closing_, true)) RaiseShield();
   animation->EndAniCall.Add(this, [this] { DialogManager::Instance->Close(this); });
   animation->CloseAni();
 }

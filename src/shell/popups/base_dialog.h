@@ -19,7 +19,7 @@ class BaseDialog : public Component {
 
   /// Switches the popup on. One that is still closing ends that first, so it opens afresh and stays.
   void Show();
-  /// Closes the popup, after its close animation if it has one. Asking again meanwhile does nothing.
+  /// Closes the popup, after its close animation if it has one.
   void Close();
   /// While the close animation plays, no press and no back key reaches the popup.
   bool IsClosing() const { return closing_; }

@@ -35,8 +35,11 @@ void DialogManager::OnBackKeyWithoutPopup() {
     if (!Tables().m_LocalizingData.empty()) Open(DialogIds::GameQuitPopup);
     return;
   }
+  // Unlike a press on the board, this need not wait for the board to come to rest or for a booster on its
+  // way: a restart or a quit stops all of that, and a resume lets it go on.
   const MatchManager& match = *MatchManager::Instance;
-  if (match.IsWaitingForPlayer() || match.m_MatchState == MatchState::GameClear) Open(DialogIds::PausePopup);
+  const bool playersTurn = match.m_StepType == StepType::Wait && !match.isSwitching;
+  if (playersTurn || match.m_MatchState == MatchState::GameClear) Open(DialogIds::PausePopup);
 }
 
 void DialogManager::OnPause(bool paused) {

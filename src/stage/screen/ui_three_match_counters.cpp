@@ -23,8 +23,6 @@ constexpr float kWarningSoundDelay = 0.5f;
 
 constexpr float kGaugeLength = 136;
 constexpr float kGaugeStart = -kGaugeLength / 2;
-/// The least distance between the centres of two stars on the gauge.
-constexpr float kStarSpacing = 40;
 constexpr float kStarPopScale = 2;
 constexpr float kStarPopSeconds = 0.3f;
 constexpr float kDisappearSeconds = 0.3f;
@@ -94,12 +92,9 @@ void UI_ThreeMatch::ScoreUIInit() {
   const float width = Score_trm.back()->localPosition.x - kGaugeStart;
   Start_Score_Percent = {ShareOf(stage.scoreStar1, stage.scoreStar3),
                          ShareOf(stage.scoreStar2, stage.scoreStar3), 1};
-  // Close thresholds would stack the stars on one another: each keeps a star's width from the next. Where a
-  // star lights is still its share of the score.
-  for (const size_t i : {1, 0}) {
-    const float share = kGaugeStart + width * Start_Score_Percent[i];
-    Score_trm[i]->localPosition.x = std::min(share, Score_trm[i + 1]->localPosition.x - kStarSpacing);
-  }
+  // Each star stands where the gauge is filled when its score is reached. Stars whose scores lie close
+  // together would overlap: the stage tools keep every stage's scores far enough apart.
+  for (const size_t i : {0, 1}) Score_trm[i]->localPosition.x = kGaugeStart + width * Start_Score_Percent[i];
   Start3_Gauge_Percent = width / kGaugeLength;
   ResetGirlAndStarAnim();
 }

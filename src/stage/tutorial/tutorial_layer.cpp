@@ -24,10 +24,6 @@ constexpr float kBobDistance = 20;
 constexpr float kBobSeconds = 0.4f;
 constexpr float kSlideSeconds = 1;
 constexpr float kFingerFadeSeconds = 0.2f;
-/// From the finger's middle to its tip.
-constexpr Vec2 kFingerTip{-11, 57};
-/// Lower than this, a finger that points up would leave the screen.
-constexpr float kLowestFingerTip = -400;
 /// How far `ui/mask_frame` reaches out of the window that it rings.
 constexpr float kRimWidth = 9;
 
@@ -125,10 +121,7 @@ void TutorialLayer::ShowFinger(Vec2 place) {
   Place(*finger, place - kFingerTip);
 }
 
-void TutorialLayer::TapFinger(Vec2 place) {
-  const bool fromAbove = place.y < kLowestFingerTip;
-  BobFinger(place + Vec2(fromAbove ? kFingerTip.x : -kFingerTip.x, 0), fromAbove);
-}
+void TutorialLayer::TapFinger(Vec2 place) { ShowFinger(place); }
 
 void TutorialLayer::SlideFinger(Vec2 from, Vec2 to) {
   ShowFinger(from);

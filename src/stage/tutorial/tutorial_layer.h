@@ -14,6 +14,8 @@ class TutorialLayer final : public Component {
  public:
   static constexpr int kNextText = 23;
   static constexpr int kFinishText = 397;
+  /// From the finger's middle to its tip.
+  static constexpr Vec2 kFingerTip{-11, 57};
 
   void Describe(Fields& f) override;
 

@@ -2,6 +2,8 @@
 #include "core/settings.h"
 #include "engine/engine.h"
 #include "engine/ui/scroll_view.h"
+#include "garden/rows/air_label.h"
+#include "garden/screen/garden_pop.h"
 #include "shell/shortcuts.h"
 #include "support/game/garden_fixture.h"
 
@@ -53,6 +55,39 @@ TEST_F(Watering, RestsLongerEachTimeAcrossARestartUntilMidnight) {
   WaterAndRest("04:59");
   Play("clock 43200\nwait 1");
   WaterAndRest("00:59");
+}
+
+TEST_F(Watering, LetsTheAmountsOfOnePlantRiseOverOneAnother) {
+  StartInGarden(
+      {.slots = {Grown(0)}, .more = [] { SecurityPrefs::SetBool("GardenIsFirstWatering", false); }});
+  WaterAndRest("00:59");
+  const auto rising = [] {
+    std::vector<Node*> labels;
+    for (const auto* label : GardenPop::instance->node().GetAllInChildren<Garden_PlantAddAirLabel>()) {
+      if (label->node().IsActive()) labels.push_back(&label->node());
+    }
+    return labels;
+  };
+  ASSERT_TRUE(driver.RunUntil([&] { return rising().size() >= 2; }, 2));
+
+  // A new one rises by its full height over 0.8 s, whatever the pace of the yields.
+  const std::vector<Node*> before = rising();
+  Node* risen = nullptr;
+  ASSERT_TRUE(driver.RunUntil(
+      [&] {
+        for (Node* label : rising()) {
+          if (!std::ranges::count(before, label)) risen = label;
+        }
+        return risen != nullptr;
+      },
+      1));
+  Node& label = *risen;
+  const float start = label.localPosition.y;
+  driver.Wait(0.7);
+  EXPECT_TRUE(label.IsActive());
+  EXPECT_GT(label.localPosition.y - start, 40);
+  driver.Wait(0.15);
+  EXPECT_FALSE(label.IsActive());
 }
 
 TEST_F(Watering, WithoutVideosNothingOffersOne) {

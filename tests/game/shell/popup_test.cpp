@@ -6,6 +6,7 @@
 #include "shell/map/world_map_ui.h"
 #include "shell/popups/dialog_manager.h"
 #include "shell/popups/message_popups.h"
+#include "shell/popups/pop_ani.h"
 #include "shell/rewards/free_coin.h"
 #include "shell/shortcuts.h"
 #include "support/game/map_fixture.h"
@@ -78,6 +79,33 @@ TEST_F(PopupTest, AClosingPopupTakesNoPressAndNoBackKey) {
   Play("back\nwait 0.5");
   EXPECT_THAT(Popups(), ElementsAre("OptionPopup"));
   EXPECT_THAT((std::array{accepted, declined, closed}), ElementsAre(1, 0, 1));
+}
+
+TEST_F(PopupTest, ASecondCloseDuringTheAnimationClosesOnceAtItsEndAndPlacesTheDimAgain) {
+  Play("tap WorldMap/Options\nwait 0.5\ntap OptionPopup/Language\nwait 0.5");
+  BaseDialog& language = *Dialogs().GetDialog(DialogIds::LanguagePopup);
+  Node& dim = Engine::Get().root().Child("PopupDim");
+  int closed = 0;
+  bool hiddenBeforeTheSecond = false;
+  language.CloseCall = [&] { ++closed; };
+  language.Close();
+  // Whatever moves the dim after the first close has hidden the popup is undone by the second.
+  language.node().Require<IPopAni>().EndAniCall.Add(this, [&] {
+    hiddenBeforeTheSecond = !language.node().IsActive();
+    dim.Hide();
+  });
+  Play("wait 0.1");
+  language.Close();
+  EXPECT_THAT(Popups(), ElementsAre("OptionPopup", "LanguagePopup"));
+
+  Play("wait 1");
+  EXPECT_THAT(Popups(), ElementsAre("OptionPopup"));
+  EXPECT_TRUE(hiddenBeforeTheSecond);
+  EXPECT_EQ(closed, 1);
+  EXPECT_TRUE(dim.IsShown());
+  EXPECT_EQ(DimDepth(), 9);
+  Play("back\nwait 0.5");
+  EXPECT_THAT(Popups(), IsEmpty());
 }
 
 TEST_F(PopupTest, APopupOpenedWhileItClosesStays) {

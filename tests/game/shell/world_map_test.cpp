@@ -62,7 +62,15 @@ TEST_F(WorldMapTest, OpensAtTheFrontierWhereverThatIs) {
   }
   StartOnMap(300);
   EXPECT_EQ(MarkerStage(), 0);
-  EXPECT_THAT(Buttons(), Contains("WorldMap/Stage300"));
+  Play("drag 320 900 320 200\nwait 2\nexpect buttons has WorldMap/Stage300");
+}
+
+TEST_F(WorldMapTest, ScrollsToTheFrontiersRowAndNoFurtherThanThreeRowsFromTheEnd) {
+  // Rows are 240 apart; the first four stages start from 270, the later ones from 360.
+  for (const auto& [cleared, place] : {std::pair{0, 270}, {3, 270}, {20, 840}, {299, 17400}, {300, 17160}}) {
+    StartOnMap(cleared);
+    EXPECT_EQ(List().Child("View").localPosition.y, place) << cleared;
+  }
 }
 
 TEST_F(WorldMapTest, TheMarkerKeepsItsStageWhileRowsAreRecycled) {

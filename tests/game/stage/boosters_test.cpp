@@ -87,8 +87,12 @@ TEST_F(BoostersTest, NothingElseHappensWhileOneIsOnItsWay) {
           swap 3 4 3 3
           tap ThreeMatch/C_Item2
           tap ThreeMatch/Pause
+          expect popups == []
           back
           expect board/score == 0
+          settle
+          expect popups == ["PausePopup"]
+          back
           settle
           expect popups == []
           expect board/moves == 9
@@ -128,6 +132,9 @@ TEST_F(BoostersTest, AVideoGivesOneSpecialPieceAndTheBoardWaitsForIt) {
           wait 0.4
           expect popups == []
           swap 3 4 3 3
+          back
+          settle
+          expect popups == ["PausePopup"]
           back
           settle
           expect popups == []

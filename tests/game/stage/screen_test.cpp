@@ -1,3 +1,4 @@
+#include <array>
 #include <set>
 
 #include "board/goals/mission_manager.h"
@@ -89,14 +90,24 @@ TEST_F(ScreenTest, TheGaugeLightsEachStarAtItsThreshold) {
   EXPECT_TRUE(Screen().Child("CalmPim").IsShown());
 }
 
-TEST_F(ScreenTest, StarsOfCloseThresholdsStandApartAndStillLightAtTheirThresholds) {
-  StartWithStars(2900, 2950, 3000);
+TEST_F(ScreenTest, EachStarStandsWhereTheGaugeIsFilledWhenItLights) {
   const auto x = [](int star) { return Screen().Child("Marker" + std::to_string(star)).localPosition.x; };
-  EXPECT_GE(x(3) - x(2), 40);
-  EXPECT_GE(x(2) - x(1), 40);
-  Screen().ScoreUpdate(2949);
-  EXPECT_TRUE(Screen().Child("Marker1/Lit").IsShown());
-  EXPECT_FALSE(Screen().Child("Marker2/Lit").IsShown());
+  // The gauge is 136 long and begins at -68 in the stars' frame.
+  const auto filledTo = [] { return -68 + 136 * Screen().Child<Sprite>("Gauge/Fill").fillAmount; };
+  for (const auto& [scores, places] :
+       {std::pair{std::array{1000, 2000, 3000}, std::array{-22.67, 22.67, 68.}},
+        {std::array{2800, 2900, 3000}, std::array{58.93, 63.47, 68.}}}) {
+    StartWithStars(scores[0], scores[1], scores[2]);
+    for (int star = 1; star <= 3; ++star) {
+      const std::string lit = "Marker" + std::to_string(star) + "/Lit";
+      EXPECT_NEAR(x(star), places[star - 1], 0.01) << scores[0];
+      Screen().ScoreUpdate(scores[star - 1] - 1);
+      EXPECT_FALSE(Screen().Child(lit).IsShown()) << scores[star - 1];
+      Screen().ScoreUpdate(scores[star - 1]);
+      EXPECT_TRUE(Screen().Child(lit).IsShown()) << scores[star - 1];
+      EXPECT_NEAR(filledTo(), x(star), 0.01) << scores[star - 1];
+    }
+  }
 }
 
 TEST_F(ScreenTest, FiveMovesLeftRaiseTheAlarmUntilMoreCome) {
@@ -186,6 +197,25 @@ TEST_F(ScreenTest, PauseResumesRestartsAndQuits) {
   Play("boot");
   EXPECT_FALSE(Progress().Bg_Snd);
   EXPECT_TRUE(Progress().Effect_Snd);
+}
+
+TEST_F(ScreenTest, TheBackKeyPausesThePlayersTurnEvenWhileABoosterIsOnItsWayButNotASwap) {
+  Ship(2, SmallStage(9, 50));
+  Boot({.cleared = 1, .boosters = 1});
+  Play(R"(start 2
+          swap 3 4 3 3
+          back
+          wait 0.1
+          expect popups == []
+          settle
+          tap ThreeMatch/C_Item1
+          tap-cell 2 2
+          expect board/step == Wait
+          back
+          wait 0.1
+          expect popups == ["PausePopup"])");
+  Choose("Resume");
+  Play("expect board/state == Playing \n expect boosters == [0,1,1]");
 }
 
 TEST_F(ScreenTest, TheDevelopersHiddenButtonsRestartAndFailTheStage) {

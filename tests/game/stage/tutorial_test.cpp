@@ -1,4 +1,5 @@
 #include "board/turn/match_manager.h"
+#include "engine/draw/placement.h"
 #include "game/stage/stage_flow_fixture.h"
 #include "shell/shortcuts.h"
 #include "stage/popups/stage_exits.h"
@@ -84,6 +85,21 @@ TEST_F(TutorialTest, PagesUnlockABoosterAndLeadThroughItsUse) {
           settle
           wait 0.1)");
   EXPECT_FALSE(IsTutorial());
+}
+
+TEST_F(TutorialTest, AOnePointPageHoldsTheFingersTipStillOnItsPoint) {
+  for (const auto* page : {R"({"text": 1450, "cells": [{"at": [6, 6], "touch": true}]})",
+                           R"({"text": 1450, "targets": [{"element": "Hammer", "touch": true}]})"}) {
+    Start(6, SmallStage(9, 99), page);
+    const Node& finger = TutorialManager::Instance->layer().Child("Finger");
+    const std::vector<Vec2> points = TutorialManager::Instance->TouchPoints();
+    ASSERT_EQ(points.size(), 1) << page;
+    for (const double wait : {0., 0.2, 0.5}) {
+      driver.Wait(wait);
+      EXPECT_TRUE(finger.IsShown()) << page;
+      EXPECT_LT(glm::distance(LocalToScreen(finger)(TutorialLayer::kFingerTip), points[0]), 0.5) << page;
+    }
+  }
 }
 
 TEST_F(TutorialTest, AStageWithoutPagesUnlocksItsBoosterAtOnceAndForGood) {
