@@ -97,7 +97,7 @@ void Renderer::Draw(const DrawList& list, const Rect& viewport) {
   if (hasBars) SDL_RenderFillRect(renderer, nullptr);
 
   for (const DrawList::Batch& batch : list.batches) {
-    if (!batch.vertices.empty()) textures_.Prefetch(*batch.texture);
+    if (!batch.vertices.empty()) textures_.Need(*batch.texture);
   }
   for (const Texture* texture : list.upcoming) textures_.Prefetch(*texture);
   const Vec2 scale = viewport.Size() / list.screenSize;

@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "desktop/video/png.h"
 #include "engine/base/log.h"
@@ -13,21 +14,31 @@
 namespace velmorra {
 namespace {
 
-constexpr int64_t kFramesKeptUnused = 20 * Time::kFramesPerSecond;
-/// In square UI units: all that a stage and its popups need, or 32 MB on a screen that is not dense. Beyond
-/// it, copies go as soon as they have been unused for a moment.
-constexpr float kAreaBudget = 8 << 20;
-constexpr int64_t kFramesKeptOverBudget = Time::kFramesPerSecond / 2;
-/// Each holds its page while it is read: 16 MB at full size, 4 MB when coarse.
-constexpr size_t kMostPrefetches = 2;
-constexpr size_t kMostCoarsePrefetches = 4;
+/// In square UI units: the map with all its lands and a little more, or 38 MB on a screen that is not dense.
+constexpr float kAreaBudget = 9.5f * (1 << 20);
+/// A copy drawn this recently, or expected, stays whatever the budget.
+constexpr int64_t kFramesInUse = Time::kFramesPerSecond;
+/// It holds its page until it has been sent: 16 MB at full size.
+constexpr size_t kMostReadsAhead = 1;
+constexpr size_t kMostReadsAtOnce = 2;
+/// Of each frame, the time that sending may take, and the rows that go at once.
+constexpr double kSendSecondsPerFrame = 0.002;
+constexpr int kRowsPerStrip = 64;
 /// Keeps to the full size until the half size would hardly be stretched.
 constexpr float kSharpnessBias = -0.4f;
+/// From this density on, only a picture drawn at under two thirds of its size would read the half size: it
+/// is not worth the time and memory.
+constexpr float kDensityWithoutHalfLevel = 1.5f;
 
 SDL_BlendMode PremultipliedBlend() {
   return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
                                     SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
                                     SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+}
+
+bool IsOpenGl(SDL_Renderer& renderer) {
+  SDL_RendererInfo info{};
+  return SDL_GetRendererInfo(&renderer, &info) == 0 && std::string_view(info.name) == "opengl";
 }
 
 bool HasSize(SDL_Texture* copy, const SDL_Surface& surface) {
@@ -41,101 +52,281 @@ std::string FileOf(const Texture& page, bool coarse) {
   return coarse ? page.file.substr(0, page.file.rfind('.')) + "_1x.png" : page.file;
 }
 
+/// Each pixel the mean of four, as the device would make it.
+SdlSurface HalfSize(const SDL_Surface& full) {
+  SdlSurface half(SDL_CreateRGBSurfaceWithFormat(0, std::max(full.w / 2, 1), std::max(full.h / 2, 1), 32,
+                                                 SDL_PIXELFORMAT_RGBA32));
+  if (!half) return nullptr;
+  const auto* from = static_cast<const uint8_t*>(full.pixels);
+  auto* to = static_cast<uint8_t*>(half->pixels);
+  for (int y = 0; y < half->h; ++y) {
+    const uint8_t* top = from + static_cast<ptrdiff_t>(std::min(2 * y, full.h - 1)) * full.pitch;
+    const uint8_t* bottom = from + static_cast<ptrdiff_t>(std::min(2 * y + 1, full.h - 1)) * full.pitch;
+    uint8_t* row = to + static_cast<ptrdiff_t>(y) * half->pitch;
+    for (int x = 0; x < half->w; ++x) {
+      const int left = std::min(2 * x, full.w - 1) * 4, right = std::min(2 * x + 1, full.w - 1) * 4;
+      for (int channel = 0; channel < 4; ++channel) {
+        const int sum =
+            top[left + channel] + top[right + channel] + bottom[left + channel] + bottom[right + channel];
+        row[x * 4 + channel] = static_cast<uint8_t>((sum + 2) / 4);
+      }
+    }
+  }
+  return half;
+}
+
 template <class Function>
 Function* GlFunction(const char* name) {
   return reinterpret_cast<Function*>(SDL_GL_GetProcAddress(name));
 }
 
+uint64_t CounterAfter(double seconds) {
+  return SDL_GetPerformanceCounter() +
+         static_cast<uint64_t>(seconds * static_cast<double>(SDL_GetPerformanceFrequency()));
+}
+
 }  // namespace
 
 TextureCache::TextureCache(SDL_Renderer& renderer)
-    : renderer_(renderer), premultiplied_(SDL_SetRenderDrawBlendMode(&renderer, PremultipliedBlend()) == 0) {
+    : renderer_(renderer),
+      premultiplied_(SDL_SetRenderDrawBlendMode(&renderer, PremultipliedBlend()) == 0),
+      opengl_(IsOpenGl(renderer)) {
   SDL_SetRenderDrawBlendMode(&renderer, SDL_BLENDMODE_NONE);
   // Left to the first picture, this would run on several threads at once.
   IMG_Init(IMG_INIT_PNG);
 }
 
+TextureCache::~TextureCache() { Clear(); }
+
 bool TextureCache::WantsCoarse(const Texture& texture) const {
   return screen_density_ && *screen_density_ <= 1 && texture.density > 1;
 }
 
-void TextureCache::Prefetch(const Texture& texture) {
-  if (texture.file.empty() || entries_.contains(texture.id) || prefetched_.contains(&texture)) return;
-  const bool coarse = WantsCoarse(texture);
-  if (prefetched_.size() >= (coarse ? kMostCoarsePrefetches : kMostPrefetches)) return;
-  prefetched_[&texture] = std::async(std::launch::async, TryReadPng, FileOf(texture, coarse));
+// Atlases are drawn for dense screens and would shimmer in a small window. SDL knows no mipmaps, so the half
+// size goes to OpenGL itself, where that is what SDL draws with. A second level would bleed across the gaps
+// between sprites.
+bool TextureCache::WantsHalfLevel(const Texture& texture, bool coarse) const {
+  return opengl_ && texture.density > 1 && !coarse && screen_density_.value_or(1) < kDensityWithoutHalfLevel;
 }
 
-SdlSurface TextureCache::PixelsOf(const Texture& texture, bool coarse) {
-  if (auto fetch = prefetched_.extract(&texture)) {
-    if (SdlSurface surface = fetch.mapped().get()) return surface;
+size_t TextureCache::BytesOf(const Texture& texture, bool coarse) {
+  const float shrink = coarse ? texture.density : 1;
+  return static_cast<size_t>(static_cast<float>(texture.width) / shrink) *
+         static_cast<size_t>(static_cast<float>(texture.height) / shrink) * 4;
+}
+
+// On a thread of its own for a page from a file, with nothing of the cache's.
+TextureCache::Pixels TextureCache::Read(const std::string& file, SdlSurface view, bool straight, bool half) {
+  Pixels pixels;
+  pixels.full = file.empty() ? std::move(view) : TryReadPng(file);
+  if (!pixels.full) pixels.error = file.empty() ? "the picture is empty" : SDL_GetError();
+  if (pixels.full && straight) pixels.full = Unpremultiplied(*pixels.full);
+  if (pixels.full && half) pixels.half = HalfSize(*pixels.full);
+  return pixels;
+}
+
+void TextureCache::Need(const Texture& texture) {
+  const bool coarse = WantsCoarse(texture);
+  auto [place, isNew] = entries_.try_emplace(texture.id);
+  Entry& entry = place->second;
+  entry.lastUsed = frame_;
+  if (!isNew && entry.revision == texture.revision && entry.coarse == coarse) return;
+  if (!isNew) {
+    if (entry.reading.valid()) entry.reading.wait();
+    entry.reading = {};
+    entry.pixels = {};
+    entry.ready = false;
+    entry.rowsSent = 0;
   }
-  return texture.file.empty() ? ViewOf(texture) : ReadPng(FileOf(texture, coarse));
+  std::erase(waiting_, &texture);
+  // A new screen needs several pages at once, which are read side by side; more at a time would cost memory
+  // and gain little.
+  const auto reading =
+      std::ranges::count_if(entries_, [](const auto& other) { return other.second.reading.valid(); });
+  Start(entry, texture, !texture.file.empty() && static_cast<size_t>(reading) < kMostReadsAtOnce);
+}
+
+void TextureCache::Start(Entry& entry, const Texture& texture, bool apart) {
+  entry.coarse = WantsCoarse(texture);
+  entry.revision = texture.revision;
+  entry.bytes = BytesOf(texture, entry.coarse);
+  entry.file = texture.file.empty() ? "" : FileOf(texture, entry.coarse);
+  const bool straight = !premultiplied_, half = WantsHalfLevel(texture, entry.coarse);
+  if (!apart) {
+    entry.pixels = Read(entry.file, ViewOf(texture), straight, half);
+    return;
+  }
+  entry.reading = std::async(std::launch::async, [file = entry.file, straight, half] {
+    return Read(file, nullptr, straight, half);
+  });
+}
+
+void TextureCache::Prefetch(const Texture& texture) {
+  if (!texture.file.empty() && std::ranges::find(expected_, &texture) == expected_.end()) {
+    expected_.push_back(&texture);
+  }
+}
+
+void TextureCache::StartReads() {
+  const auto busy = [this] {
+    return std::ranges::count_if(entries_, [](const auto& entry) { return !entry.second.ready; });
+  };
+  while (!waiting_.empty() && static_cast<size_t>(busy()) < kMostReadsAhead) {
+    const Texture& texture = *waiting_.front();
+    waiting_.pop_front();
+    Entry& entry = entries_[texture.id];
+    entry.lastUsed = frame_;
+    Start(entry, texture, true);
+  }
 }
 
 SDL_Texture* TextureCache::Get(const Texture& texture) {
-  const auto [place, isNew] = entries_.try_emplace(texture.id);
-  Entry& entry = place->second;
-  const bool coarse = WantsCoarse(texture);
-  if (isNew || entry.revision != texture.revision || entry.coarse != coarse)
-    Upload(texture, coarse, entry.copy);
-  entry.coarse = coarse;
-  entry.revision = texture.revision;
-  entry.lastUsed = frame_;
-  entry.area = static_cast<float>(texture.width * texture.height) / (texture.density * texture.density);
+  Need(texture);
+  Entry& entry = entries_.at(texture.id);
+  if (!entry.ready) Send(entry, UINT64_MAX);
   return entry.copy.get();
 }
 
-// One a frame, since each takes a good part of one.
-void TextureCache::AdoptOnePrefetched() {
-  const auto ready = std::ranges::find_if(prefetched_, [](const auto& fetch) {
-    return fetch.second.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-  });
-  if (ready != prefetched_.end()) Get(*ready->first);
+bool TextureCache::Prepare(Entry& entry) {
+  if (entry.reading.valid()) entry.pixels = entry.reading.get();
+  SDL_Surface* surface = entry.pixels.full.get();
+  if (!surface) {
+    if (!entry.file.empty()) Log::Error(fmt::format("Cannot read {}: {}", entry.file, entry.pixels.error));
+    return false;
+  }
+  if (HasSize(entry.copy.get(), *surface)) return true;
+  entry.copy.reset(SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, surface->w,
+                                     surface->h));
+  if (!entry.copy) {
+    Log::Error(fmt::format("Cannot make a texture: {}", SDL_GetError()));
+    return false;
+  }
+  SDL_SetTextureScaleMode(entry.copy.get(), SDL_ScaleModeLinear);
+  if (premultiplied_) SDL_SetTextureBlendMode(entry.copy.get(), PremultipliedBlend());
+  entry.rowsSent = 0;
+  return true;
+}
+
+void TextureCache::Send(Entry& entry, uint64_t until) {
+  if (!entry.copy || entry.rowsSent == 0) {
+    if (!Prepare(entry)) {
+      // Drawn as nothing, and not asked for again.
+      entry.pixels = {};
+      entry.copy.reset();
+      entry.ready = true;
+      return;
+    }
+  }
+  SDL_Surface& surface = *entry.pixels.full;
+  while (entry.rowsSent < surface.h) {
+    const int rows = std::min(kRowsPerStrip, surface.h - entry.rowsSent);
+    const SDL_Rect strip{0, entry.rowsSent, surface.w, rows};
+    SDL_UpdateTexture(entry.copy.get(), &strip,
+                      static_cast<uint8_t*>(surface.pixels) + static_cast<ptrdiff_t>(strip.y) * surface.pitch,
+                      surface.pitch);
+    entry.rowsSent += rows;
+    if (SDL_GetPerformanceCounter() > until) break;
+  }
+  if (entry.rowsSent < surface.h) return;
+  if (entry.pixels.half) {
+    AddHalfLevel(*entry.copy, *entry.pixels.half);
+    entry.bytes += static_cast<size_t>(entry.pixels.half->w) * entry.pixels.half->h * 4;
+  }
+  entry.pixels = {};
+  entry.ready = true;
+}
+
+void TextureCache::AddHalfLevel(SDL_Texture& copy, SDL_Surface& half) {
+  if (SDL_GL_BindTexture(&copy, nullptr, nullptr) != 0) return;
+  const auto set = GlFunction<decltype(glTexParameterf)>("glTexParameterf");
+  const auto image = GlFunction<decltype(glTexImage2D)>("glTexImage2D");
+  const auto store = GlFunction<decltype(glPixelStorei)>("glPixelStorei");
+  store(GL_UNPACK_ROW_LENGTH, half.pitch / 4);
+  image(GL_TEXTURE_2D, 1, GL_RGBA8, half.w, half.h, 0, GL_RGBA, GL_UNSIGNED_BYTE, half.pixels);
+  store(GL_UNPACK_ROW_LENGTH, 0);
+  set(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 1);
+  set(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, kSharpnessBias);
+  set(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+  SDL_GL_UnbindTexture(&copy);
 }
 
 void TextureCache::EndFrame() {
-  AdoptOnePrefetched();
+  KeepToBudget();
+  StartReads();
+  const uint64_t until = CounterAfter(kSendSecondsPerFrame);
+  for (auto& [id, entry] : entries_) {
+    if (entry.ready || (entry.reading.valid() &&
+                        entry.reading.wait_for(std::chrono::seconds(0)) != std::future_status::ready)) {
+      continue;
+    }
+    Send(entry, until);
+    if (SDL_GetPerformanceCounter() > until) break;
+  }
+  expected_.clear();
   ++frame_;
-  if (entries_.empty()) return;
-  float area = 0;
-  for (const auto& [id, entry] : entries_) area += entry.area;
-  const auto oldest =
-      std::ranges::min_element(entries_, {}, [](const auto& entry) { return entry.second.lastUsed; });
-  const int64_t kept = area > kAreaBudget ? kFramesKeptOverBudget : kFramesKeptUnused;
-  if (frame_ - oldest->second.lastUsed > kept) entries_.erase(oldest);
 }
 
-void TextureCache::Upload(const Texture& texture, bool coarse, SdlTexture& copy) {
-  SdlSurface surface = PixelsOf(texture, coarse);
-  if (surface && !premultiplied_) surface = Unpremultiplied(*surface);
-  if (!surface) return copy.reset();
-
-  if (!HasSize(copy.get(), *surface)) {
-    copy.reset(SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, surface->w,
-                                 surface->h));
-    if (!copy) return Log::Error(fmt::format("Cannot make a texture: {}", SDL_GetError()));
-    SDL_SetTextureScaleMode(copy.get(), SDL_ScaleModeLinear);
-    if (premultiplied_) SDL_SetTextureBlendMode(copy.get(), PremultipliedBlend());
+// What has just been drawn, or is on its way, stays. Then what the game expects, in its order, as far as it
+// fits; it is read if need be. Then the rest, the latest drawn first, as far as it fits.
+void TextureCache::KeepToBudget() {
+  const float budget = Budget();
+  float total = 0;
+  std::unordered_set<uint64_t> kept;
+  for (const auto& [id, entry] : entries_) {
+    if (!entry.ready || frame_ - entry.lastUsed <= kFramesInUse) {
+      kept.insert(id);
+      total += static_cast<float>(entry.bytes);
+    }
   }
-  SDL_UpdateTexture(copy.get(), nullptr, surface->pixels, surface->pitch);
-  if (texture.density > 1 && !coarse) AddHalfSizeLevel(*copy);
+  waiting_.clear();
+  for (const Texture* texture : expected_) {
+    const auto found = entries_.find(texture->id);
+    const float bytes = static_cast<float>(
+        found != entries_.end() ? found->second.bytes : BytesOf(*texture, WantsCoarse(*texture)));
+    if (kept.contains(texture->id) || total + bytes > budget) continue;
+    kept.insert(texture->id);
+    total += bytes;
+    if (found == entries_.end()) waiting_.push_back(texture);
+  }
+  std::vector<std::pair<int64_t, uint64_t>> rest;
+  for (const auto& [id, entry] : entries_) {
+    if (!kept.contains(id)) rest.emplace_back(entry.lastUsed, id);
+  }
+  std::ranges::sort(rest, std::greater());
+  for (const auto& [lastUsed, id] : rest) {
+    const float bytes = static_cast<float>(entries_.at(id).bytes);
+    if (total + bytes <= budget) {
+      total += bytes;
+    } else {
+      entries_.erase(id);
+    }
+  }
 }
 
-// Atlases are drawn for dense screens and would shimmer in a small window. SDL knows no mipmaps, so this asks
-// OpenGL, where that is what SDL draws with. A second level would bleed across the gaps between sprites.
-void TextureCache::AddHalfSizeLevel(SDL_Texture& copy) {
-  SDL_RendererInfo info{};
-  if (SDL_GetRendererInfo(&renderer_, &info) != 0 || std::string_view(info.name) != "opengl") return;
-  if (SDL_GL_BindTexture(&copy, nullptr, nullptr) != 0) return;
-  if (SDL_GL_ExtensionSupported("GL_ARB_framebuffer_object")) {
-    const auto set = GlFunction<decltype(glTexParameterf)>("glTexParameterf");
-    set(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 1);
-    set(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, kSharpnessBias);
-    set(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
-    GlFunction<void(GLenum)>("glGenerateMipmap")(GL_TEXTURE_2D);
+// In bytes: a coarse page has a pixel to a UI unit, a full one up to two each way.
+float TextureCache::Budget() const {
+  constexpr float kMostDensity = 2;
+  return kAreaBudget * 4 * (screen_density_.value_or(1) <= 1 ? 1 : kMostDensity * kMostDensity);
+}
+
+bool TextureCache::IsReady(const Texture& texture) const {
+  const auto found = entries_.find(texture.id);
+  return found != entries_.end() && found->second.ready && found->second.revision == texture.revision;
+}
+
+size_t TextureCache::ResidentBytes() const {
+  size_t bytes = 0;
+  for (const auto& [id, entry] : entries_) bytes += entry.bytes;
+  return bytes;
+}
+
+void TextureCache::Clear() {
+  waiting_.clear();
+  expected_.clear();
+  for (auto& [id, entry] : entries_) {
+    if (entry.reading.valid()) entry.reading.wait();
   }
-  SDL_GL_UnbindTexture(&copy);
+  entries_.clear();
 }
 
 }  // namespace velmorra

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <future>
 #include <unordered_map>
 
@@ -8,45 +9,84 @@
 
 namespace velmorra {
 
-/// The renderer's copies of the textures in use: made when first drawn, dropped when long unused or
-/// crowded out by newer ones.
+/// The renderer's copies of the textures in use. A page that the game expects is read on a thread of its own
+/// and sent to the device a strip at a time between frames, so that no frame waits for it; copies are kept
+/// while they fit the budget, and the longest unused goes first.
 class TextureCache {
  public:
   explicit TextureCache(SDL_Renderer& renderer);
+  ~TextureCache();
+  TextureCache(const TextureCache&) = delete;
+  TextureCache& operator=(const TextureCache&) = delete;
 
   /// False for a renderer that cannot blend premultiplied colours, whose copies have straight alpha.
   bool IsPremultiplied() const { return premultiplied_; }
-  /// Starts to read a page that `Get` will need, on a thread of its own: a new screen needs several at once.
+  /// Starts to read a texture that this frame draws, so that the new pages of a screen are read side by side.
+  void Need(const Texture& texture);
+  /// Has a page that a later frame will need read and sent in spare time, as far as the budget allows.
   void Prefetch(const Texture& texture);
-  /// Null when the texture cannot be had, which is logged once.
+  /// Ready to draw with, at once; a page not ready is finished now. Null when the texture cannot be had,
+  /// which is logged once.
   SDL_Texture* Get(const Texture& texture);
   /// Pixels to a UI unit on the screen. Up to 1, a dense page is drawn from its coarse copy, which takes a
   /// quarter of the time and memory.
   void SetScreenDensity(float density) { screen_density_ = density; }
+  /// Sends some of what has been read ahead, and lets go of what the budget cannot keep.
   void EndFrame();
-  void Clear() { entries_.clear(); }
+  void Clear();
+
+  /// Whether a texture can be drawn without waiting.
+  bool IsReady(const Texture& texture) const;
+  /// The copies' size on the device, in bytes.
+  size_t ResidentBytes() const;
 
  private:
+  /// What a read of a page gives: its pixels as the device takes them, and their half size where wanted.
+  struct Pixels {
+    SdlSurface full;
+    SdlSurface half;
+    std::string error;
+  };
+
   struct Entry {
+    /// Made once the pixels are in hand; drawable once `ready`.
     SdlTexture copy;
     unsigned revision = 0;
     bool coarse = false;
+    /// Empty for pixels in memory.
+    std::string file;
+    bool ready = false;
     int64_t lastUsed = 0;
-    /// In square UI units.
-    float area = 0;
+    size_t bytes = 0;
+    /// While read ahead; then the pixels, while they go to the device.
+    std::future<Pixels> reading;
+    Pixels pixels;
+    int rowsSent = 0;
   };
 
   bool WantsCoarse(const Texture& texture) const;
-  SdlSurface PixelsOf(const Texture& texture, bool coarse);
-  void Upload(const Texture& texture, bool coarse, SdlTexture& copy);
-  void AdoptOnePrefetched();
-  void AddHalfSizeLevel(SDL_Texture& copy);
+  bool WantsHalfLevel(const Texture& texture, bool coarse) const;
+  static Pixels Read(const std::string& file, SdlSurface view, bool straight, bool half);
+  /// Reads the texture's pixels, on a thread of its own when `apart`.
+  void Start(Entry& entry, const Texture& texture, bool apart);
+  void StartReads();
+  float Budget() const;
+  /// Sends rows of a page whose pixels are in hand, until it is done or `until` (a performance counter)
+  /// passes.
+  void Send(Entry& entry, uint64_t until);
+  bool Prepare(Entry& entry);
+  void AddHalfLevel(SDL_Texture& copy, SDL_Surface& half);
+  void KeepToBudget();
+  static size_t BytesOf(const Texture& texture, bool coarse);
 
   SDL_Renderer& renderer_;
   bool premultiplied_;
+  bool opengl_;
   std::unordered_map<uint64_t, Entry> entries_;
-  /// By atlas page; those live as long as the process.
-  std::unordered_map<const Texture*, std::future<SdlSurface>> prefetched_;
+  /// Pages that the game expects this frame, in its order, and those of them that wait for a read to start;
+  /// atlas pages live as long as the process.
+  std::vector<const Texture*> expected_;
+  std::deque<const Texture*> waiting_;
   std::optional<float> screen_density_;
   int64_t frame_ = 0;
 };

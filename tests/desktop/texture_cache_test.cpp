@@ -1,0 +1,79 @@
+#include "desktop/video/texture_cache.h"
+
+#include <gmock/gmock.h>
+
+#include <chrono>
+
+#include "desktop/video/offscreen.h"
+#include "engine/base/log.h"
+#include "engine/data/resources.h"
+
+namespace velmorra {
+namespace {
+
+class TextureCacheTest : public testing::Test {
+ protected:
+  TextureCacheTest() { Resources::SetRoots({VELMORRA_SHARE "/assets"}); }
+
+  // The offscreen renderer keeps the video running; the cache gets a renderer of its own.
+  Offscreen video_;
+  SdlWindow window_{SDL_CreateWindow("", 0, 0, 16, 16, SDL_WINDOW_HIDDEN)};
+  Owned<SDL_Renderer, SDL_DestroyRenderer> renderer_{SDL_CreateRenderer(window_.get(), -1, 0)};
+};
+
+TEST_F(TextureCacheTest, ReadsAnExpectedPageBetweenFramesUntilItCanBeDrawnAtOnce) {
+  for (const float density : {0.8f, 1.7f}) {
+    TextureCache cache(*renderer_);
+    cache.SetScreenDensity(density);
+    const Texture& page = *Picture::Get("ui/card")->texture;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    int frames = 0;
+    while (!cache.IsReady(page) && std::chrono::steady_clock::now() < deadline) {
+      cache.Prefetch(page);
+      cache.EndFrame();
+      ++frames;
+    }
+    ASSERT_TRUE(cache.IsReady(page)) << density;
+    // It went a strip at a time, and on a dense screen at full size, without the half size.
+    EXPECT_GT(frames, 1);
+    const size_t side = density > 1 ? 1 : 2;
+    EXPECT_EQ(cache.ResidentBytes(), page.width / side * (page.height / side) * 4) << density;
+    EXPECT_NE(cache.Get(page), nullptr);
+  }
+}
+
+TEST_F(TextureCacheTest, APageThatCannotBeReadIsLoggedOnceAndDrawnAsNothing) {
+  TextureCache cache(*renderer_);
+  cache.SetScreenDensity(1);
+  const Texture missing{.file = "Atlas/nothing_here.png", .width = 8, .height = 8};
+  const int errors = Log::ErrorCount();
+  cache.Need(missing);
+  EXPECT_EQ(cache.Get(missing), nullptr);
+  cache.EndFrame();
+  EXPECT_EQ(cache.Get(missing), nullptr);
+  EXPECT_EQ(Log::ErrorCount(), errors + 1);
+}
+
+TEST_F(TextureCacheTest, KeepsWhatIsDrawnAndLetsGoOfTheLongestUnusedBeyondTheBudget) {
+  TextureCache cache(*renderer_);
+  cache.SetScreenDensity(1);
+  // Bigger together than the budget on a screen that is not dense.
+  std::vector<std::unique_ptr<Texture>> pages;
+  for (int i = 0; i < 12; ++i) {
+    pages.push_back(std::make_unique<Texture>(
+        Texture{.width = 1024, .height = 1024, .pixels = std::vector<uint8_t>(1024 * 1024 * 4, 255)}));
+    EXPECT_NE(cache.Get(*pages.back()), nullptr);
+    cache.EndFrame();
+  }
+  EXPECT_EQ(cache.ResidentBytes(), 12u << 22) << "all drawn within the last second";
+  for (int frame = 0; frame < 90; ++frame) {
+    cache.Get(*pages.back());
+    cache.EndFrame();
+  }
+  EXPECT_LT(cache.ResidentBytes(), 12u << 22);
+  EXPECT_TRUE(cache.IsReady(*pages.back()));
+  EXPECT_FALSE(cache.IsReady(*pages.front()));
+}
+
+}  // namespace
+}  // namespace velmorra
