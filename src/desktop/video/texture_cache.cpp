@@ -157,7 +157,10 @@ void TextureCache::Start(Entry& entry, const Texture& texture, bool apart) {
     return;
   }
   entry.reading = std::async(std::launch::async, [file = entry.file, straight, half] {
-    return Read(file, nullptr, straight, half);
+    Pixels pixels = Read(file, nullptr, straight, half);
+    // SDL frees what it keeps for a thread, such as its error text, only for threads of its own.
+    SDL_TLSCleanup();
+    return pixels;
   });
 }
 
