@@ -58,17 +58,12 @@ void Renderer::Present(const DrawList& list) {
 // one pixel waits only for the part of the frame that holds it, so only a full finish is a fair measure.
 void Renderer::Finish() {
   SDL_RenderFlush(renderer_.get());
-  if (IsOpenGl()) {
+  if (IsOpenGl(*renderer_)) {
     if (const auto finish = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"))) return finish();
   }
   constexpr SDL_Rect kCorner{0, 0, 1, 1};
   uint32_t pixel = 0;
   SDL_RenderReadPixels(renderer_.get(), &kCorner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof pixel);
-}
-
-bool Renderer::IsOpenGl() const {
-  SDL_RendererInfo info{};
-  return SDL_GetRendererInfo(renderer_.get(), &info) == 0 && std::string_view(info.name) == "opengl";
 }
 
 Texture Renderer::Capture(const DrawList& list, Vec2 pixels) {

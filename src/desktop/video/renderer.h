@@ -32,7 +32,6 @@ class Renderer {
   void DrawInSoftware(SDL_Texture& texture, std::span<const DrawList::Vertex> vertices, Vec2 scale);
   void DrawTriangles(SDL_Texture& texture, std::span<const DrawList::Vertex> vertices);
   void SetDrawColor(Color color);
-  bool IsOpenGl() const;
 
   Owned<SDL_Renderer, SDL_DestroyRenderer> renderer_;
   TextureCache textures_;

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <string_view>
+
 #include "desktop/system/handles.h"
 
 namespace velmorra {
@@ -29,5 +31,11 @@ class SdlSubsystem {
   Uint32 flag_;
   bool started_;
 };
+
+/// Whether SDL draws with OpenGL, which some work is handed to directly.
+inline bool IsOpenGl(SDL_Renderer& renderer) {
+  SDL_RendererInfo info{};
+  return SDL_GetRendererInfo(&renderer, &info) == 0 && std::string_view(info.name) == "opengl";
+}
 
 }  // namespace velmorra

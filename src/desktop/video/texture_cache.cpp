@@ -36,11 +36,6 @@ SDL_BlendMode PremultipliedBlend() {
                                     SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
 }
 
-bool IsOpenGl(SDL_Renderer& renderer) {
-  SDL_RendererInfo info{};
-  return SDL_GetRendererInfo(&renderer, &info) == 0 && std::string_view(info.name) == "opengl";
-}
-
 bool HasSize(SDL_Texture* copy, const SDL_Surface& surface) {
   int width = 0, height = 0;
   return copy && SDL_QueryTexture(copy, nullptr, nullptr, &width, &height) == 0 && width == surface.w &&
