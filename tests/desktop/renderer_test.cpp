@@ -48,6 +48,36 @@ TEST_P(RendererTest, CoversFadesAndAddsLightAndFollowsChangedPixels) {
   ExpectPixel(offscreen.renderer().Capture(list, kScreen * 2.f), 5, 7, {128, 0, 64, 255});
 }
 
+// Big enough to be drawn without blending where the picture is opaque.
+void AddWideQuad(DrawList::Batch& batch, Vec2 uvMax, Bytes color) {
+  for (const Vec2 corner : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 0), Vec2(1, 1), Vec2(0, 1)}) {
+    batch.vertices.push_back({corner * Vec2(100, 100), color, corner * uvMax});
+  }
+}
+
+// Only a renderer that filters between texels draws opaque parts without blending.
+TEST(OpenGlRendererTest, AnOpaquePictureCoversAsBlendingWouldAndItsFilteredEdgeStillBlends) {
+  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
+  constexpr Vec2 kSquare{100, 100};
+  // Opaque orange on the left half, nothing on the right.
+  Texture texture{.width = 64, .height = 64};
+  for (int texel = 0; texel < 64 * 64; ++texel) {
+    const bool left = texel % 64 < 32;
+    texture.pixels.insert(texture.pixels.end(),
+                          {uint8_t(left ? 255 : 0), uint8_t(left ? 128 : 0), 0, uint8_t(left ? 255 : 0)});
+  }
+  DrawList list{.screenSize = kSquare, .background = Color::Hex(0x0000ff), .batches = {{&texture}}};
+  AddWideQuad(list.batches[0], Vec2(0.125f, 1), {128, 128, 128, 255});
+  Offscreen offscreen;
+  ExpectPixel(offscreen.renderer().Capture(list, kSquare * 2.f), 100, 100, {128, 64, 0, 255});
+
+  // Filtering up to the edge of the left column reads the empty one, where the blue shows through.
+  list.batches[0].vertices.clear();
+  AddWideQuad(list.batches[0], Vec2(0.5f, 1), {255, 255, 255, 255});
+  ExpectPixel(offscreen.renderer().Capture(list, kSquare * 2.f), 199, 100, {147, 74, 108, 255});
+  SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
+}
+
 INSTANTIATE_TEST_SUITE_P(Drivers, RendererTest, testing::Values("opengl", "software"),
                          [](const auto& driver) { return driver.param; });
 

@@ -23,6 +23,24 @@ SDL_Renderer* CreateRenderer(SDL_Window& window) {
   return renderer;
 }
 
+/// In device pixels: a smaller picture gains less from drawing unblended than another draw call costs.
+constexpr float kLeastUnblendedArea = 64 * 64;
+
+/// Whether the triangle hides what lies under it wherever it is drawn.
+bool IsOpaque(std::span<const Vertex> triangle, const OpaqueAreas& opaque, Vec2 scale) {
+  if (!std::ranges::all_of(triangle, [](const Vertex& vertex) { return vertex.color[3] == 255; }))
+    return false;
+  const Vec2 a = (triangle[1].position - triangle[0].position) * scale;
+  const Vec2 b = (triangle[2].position - triangle[0].position) * scale;
+  if (std::abs(a.x * b.y - a.y * b.x) / 2 < kLeastUnblendedArea) return false;
+  Rect uv{triangle[0].uv, triangle[0].uv};
+  for (const Vertex& vertex : triangle.subspan(1)) {
+    uv.min = glm::min(uv.min, vertex.uv);
+    uv.max = glm::max(uv.max, vertex.uv);
+  }
+  return opaque.Covers(uv);
+}
+
 bool AddsLight(std::span<const Vertex> triangle) {
   return std::ranges::all_of(triangle, [](const Vertex& vertex) { return vertex.color[3] == 0; });
 }
@@ -101,7 +119,7 @@ void Renderer::Draw(const DrawList& list, const Rect& viewport) {
     SDL_Texture* texture = batch.vertices.empty() ? nullptr : textures_.Get(*batch.texture);
     if (!texture) continue;
     if (textures_.IsPremultiplied()) {
-      DrawTriangles(*texture, batch.vertices);
+      DrawBlendingWhereNeeded(*texture, batch.vertices, textures_.OpaqueAreasOf(*batch.texture), scale);
     } else {
       DrawInSoftware(*texture, batch.vertices, scale);
     }
@@ -130,6 +148,24 @@ void Renderer::DrawInSoftware(SDL_Texture& texture, std::span<const Vertex> vert
     DrawTriangles(texture, run);
     vertices = vertices.subspan(count);
   }
+}
+
+// A software rasteriser blends at a fraction of the speed at which it covers, and where the picture is opaque
+// blending gives the same pixels.
+void Renderer::DrawBlendingWhereNeeded(SDL_Texture& texture, std::span<const Vertex> vertices,
+                                       const OpaqueAreas* opaque, Vec2 scale) {
+  if (!opaque) return DrawTriangles(texture, vertices);
+  while (vertices.size() >= 3) {
+    const bool covers = IsOpaque(vertices.first(3), *opaque, scale);
+    size_t count = 3;
+    while (count + 3 <= vertices.size() && IsOpaque(vertices.subspan(count, 3), *opaque, scale) == covers) {
+      count += 3;
+    }
+    SDL_SetTextureBlendMode(&texture, covers ? SDL_BLENDMODE_NONE : PremultipliedBlend());
+    DrawTriangles(texture, vertices.first(count));
+    vertices = vertices.subspan(count);
+  }
+  SDL_SetTextureBlendMode(&texture, PremultipliedBlend());
 }
 
 void Renderer::DrawTriangles(SDL_Texture& texture, std::span<const Vertex> vertices) {

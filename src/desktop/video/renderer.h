@@ -30,6 +30,8 @@ class Renderer {
  private:
   void Draw(const DrawList& list, const Rect& viewport);
   void DrawInSoftware(SDL_Texture& texture, std::span<const DrawList::Vertex> vertices, Vec2 scale);
+  void DrawBlendingWhereNeeded(SDL_Texture& texture, std::span<const DrawList::Vertex> vertices,
+                               const OpaqueAreas* opaque, Vec2 scale);
   void DrawTriangles(SDL_Texture& texture, std::span<const DrawList::Vertex> vertices);
   void SetDrawColor(Color color);
 

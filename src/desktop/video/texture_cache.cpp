@@ -29,12 +29,7 @@ constexpr float kSharpnessBias = -0.4f;
 /// From this density on, only a picture drawn at under two thirds of its size would read the half size: it
 /// is not worth the time and memory.
 constexpr float kDensityWithoutHalfLevel = 1.5f;
-
-SDL_BlendMode PremultipliedBlend() {
-  return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
-                                    SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
-                                    SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
-}
+constexpr int kMostTexelsOfChangingOpacity = 64 * 64;
 
 bool HasSize(SDL_Texture* copy, const SDL_Surface& surface) {
   int width = 0, height = 0;
@@ -82,6 +77,12 @@ uint64_t CounterAfter(double seconds) {
 
 }  // namespace
 
+SDL_BlendMode PremultipliedBlend() {
+  return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
+                                    SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
+                                    SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+}
+
 TextureCache::TextureCache(SDL_Renderer& renderer)
     : renderer_(renderer),
       premultiplied_(SDL_SetRenderDrawBlendMode(&renderer, PremultipliedBlend()) == 0),
@@ -117,6 +118,10 @@ TextureCache::Pixels TextureCache::Read(const std::string& file, SdlSurface view
   if (!pixels.full) pixels.error = file.empty() ? "the picture is empty" : SDL_GetError();
   if (pixels.full && straight) pixels.full = Unpremultiplied(*pixels.full);
   if (pixels.full && half) pixels.half = HalfSize(*pixels.full);
+  // Pixels in memory change often, and only small ones, such as a plain colour, are ever opaque.
+  if (pixels.full && (!file.empty() || pixels.full->w * pixels.full->h <= kMostTexelsOfChangingOpacity)) {
+    pixels.opaque = OpaqueAreas(*pixels.full);
+  }
   return pixels;
 }
 
@@ -211,6 +216,7 @@ void TextureCache::Send(Entry& entry, uint64_t until) {
       // Drawn as nothing, and not asked for again.
       entry.pixels = {};
       entry.copy.reset();
+      entry.opaque = {};
       entry.ready = true;
       return;
     }
@@ -230,6 +236,7 @@ void TextureCache::Send(Entry& entry, uint64_t until) {
     AddHalfLevel(*entry.copy, *entry.pixels.half);
     entry.bytes += static_cast<size_t>(entry.pixels.half->w) * entry.pixels.half->h * 4;
   }
+  entry.opaque = std::move(entry.pixels.opaque);
   entry.pixels = {};
   entry.ready = true;
 }
@@ -305,6 +312,12 @@ void TextureCache::KeepToBudget() {
 float TextureCache::Budget() const {
   constexpr float kMostDensity = 2;
   return kAreaBudget * 4 * (screen_density_.value_or(1) <= 1 ? 1 : kMostDensity * kMostDensity);
+}
+
+const OpaqueAreas* TextureCache::OpaqueAreasOf(const Texture& texture) const {
+  const auto found = entries_.find(texture.id);
+  if (found == entries_.end() || !found->second.ready) return nullptr;
+  return &found->second.opaque;
 }
 
 bool TextureCache::IsReady(const Texture& texture) const {

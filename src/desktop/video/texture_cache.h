@@ -4,10 +4,14 @@
 #include <future>
 #include <unordered_map>
 
+#include "desktop/video/opaque_areas.h"
 #include "desktop/video/sdl.h"
 #include "engine/draw/picture.h"
 
 namespace velmorra {
+
+/// Colours with alpha multiplied in, over what is drawn.
+SDL_BlendMode PremultipliedBlend();
 
 /// The renderer's copies of the textures in use. A page that the game expects is read on a thread of its own
 /// and sent to the device a strip at a time between frames, so that no frame waits for it; copies are kept
@@ -35,6 +39,8 @@ class TextureCache {
   void EndFrame();
   void Clear();
 
+  /// Where a texture that is ready to draw with is opaque.
+  const OpaqueAreas* OpaqueAreasOf(const Texture& texture) const;
   /// Whether a texture can be drawn without waiting.
   bool IsReady(const Texture& texture) const;
   /// The copies' size on the device, in bytes.
@@ -45,6 +51,7 @@ class TextureCache {
   struct Pixels {
     SdlSurface full;
     SdlSurface half;
+    OpaqueAreas opaque;
     std::string error;
   };
 
@@ -56,6 +63,7 @@ class TextureCache {
     /// Empty for pixels in memory.
     std::string file;
     bool ready = false;
+    OpaqueAreas opaque;
     int64_t lastUsed = 0;
     size_t bytes = 0;
     /// While read ahead; then the pixels, while they go to the device.
