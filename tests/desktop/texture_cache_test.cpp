@@ -63,9 +63,9 @@ TEST_F(TextureCacheTest, KeepsWhatIsDrawnAndLetsGoOfTheLongestUnusedBeyondTheBud
     pages.push_back(std::make_unique<Texture>(
         Texture{.width = 1024, .height = 1024, .pixels = std::vector<uint8_t>(1024 * 1024 * 4, 255)}));
     EXPECT_NE(cache.Get(*pages.back()), nullptr);
-    cache.EndFrame();
   }
-  EXPECT_EQ(cache.ResidentBytes(), 12u << 22) << "all drawn within the last second";
+  cache.EndFrame();
+  EXPECT_EQ(cache.ResidentBytes(), 12u << 22) << "all drawn just now";
   for (int frame = 0; frame < 90; ++frame) {
     cache.Get(*pages.back());
     cache.EndFrame();
@@ -73,6 +73,41 @@ TEST_F(TextureCacheTest, KeepsWhatIsDrawnAndLetsGoOfTheLongestUnusedBeyondTheBud
   EXPECT_LT(cache.ResidentBytes(), 12u << 22);
   EXPECT_TRUE(cache.IsReady(*pages.back()));
   EXPECT_FALSE(cache.IsReady(*pages.front()));
+}
+
+TEST_F(TextureCacheTest, AnExpectedPageThatWaitsForRoomKeepsItFromThePagesExpectedAfterIt) {
+  TextureCache cache(*renderer_);
+  cache.SetScreenDensity(1);
+  // Drawn, they leave room for the small page but not for the big one.
+  std::vector<std::unique_ptr<Texture>> drawn;
+  for (int i = 0; i < 9; ++i) {
+    drawn.push_back(std::make_unique<Texture>(
+        Texture{.width = 1024, .height = 1024, .pixels = std::vector<uint8_t>(1024 * 1024 * 4, 255)}));
+  }
+  const Texture& big = *Picture::Get("ui/app_icon")->texture;
+  const Texture& small = *Picture::Get("garden/shelf")->texture;
+  const auto frame = [&](bool drawing) {
+    for (const auto& page : drawn) {
+      if (drawing) cache.Get(*page);
+    }
+    cache.Prefetch(big);
+    cache.Prefetch(small);
+    cache.EndFrame();
+  };
+  // Long enough to read either of them.
+  for (const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
+       std::chrono::steady_clock::now() < until;) {
+    frame(true);
+  }
+  EXPECT_FALSE(cache.IsReady(big));
+  EXPECT_FALSE(cache.IsReady(small));
+
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (!(cache.IsReady(big) && cache.IsReady(small)) && std::chrono::steady_clock::now() < deadline) {
+    frame(false);
+  }
+  EXPECT_TRUE(cache.IsReady(big));
+  EXPECT_TRUE(cache.IsReady(small));
 }
 
 }  // namespace

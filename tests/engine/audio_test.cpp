@@ -89,6 +89,23 @@ TEST_F(AudioTest, LoopsVolumeChangesAndStopsDoNotClick) {
             heard.end());
 }
 
+// Frames here take no time, so the read takes many of them.
+TEST_F(AudioTest, MusicIsReadWhenItPlaysAndIsHeardWholeOnceItIsIn) {
+  AddResource("Sound/song.wav", SteadyWav(AudioClip::kLongestEffectSeconds + 1));
+  engine->audio().AttachDevice();
+  const AudioClip& song = *AudioClip::Find("song");
+  song.Preload();
+  auto& source = root().AddChild("Music").Add<AudioSource>();
+  source.clip = &song;
+  source.Play();
+  std::vector<float> heard;
+  while (std::ranges::find(heard, kLevel) == heard.end())
+    std::ranges::copy(Listen(6), std::back_inserter(heard));
+  std::ranges::copy(Listen(static_cast<int>((song.seconds + 1) * Time::kFramesPerSecond)),
+                    std::back_inserter(heard));
+  EXPECT_NEAR(std::ranges::count(heard, kLevel) / 2, song.seconds * kRate, 1);
+}
+
 TEST_F(AudioTest, ACascadeNeverClipsAndTheLevelComesBack) {
   engine->audio().AttachDevice();
   for (int i = 0; i < 20; ++i) Play();

@@ -17,10 +17,10 @@ namespace {
 /// In square UI units: the map with all its lands and a little more, or 38 MB on a screen that is not dense.
 constexpr float kAreaBudget = 9.5f * (1 << 20);
 /// A copy drawn this recently, or expected, stays whatever the budget.
-constexpr int64_t kFramesInUse = Time::kFramesPerSecond;
+constexpr int64_t kFramesInUse = Time::kFramesPerSecond / 6;
 /// It holds its page until it has been sent: 16 MB at full size.
 constexpr size_t kMostReadsAhead = 1;
-constexpr size_t kMostReadsAtOnce = 2;
+constexpr size_t kMostReadsAtOnce = 8;
 /// Of each frame, the time that sending may take, and the rows that go at once.
 constexpr double kSendSecondsPerFrame = 0.002;
 constexpr int kRowsPerStrip = 64;
@@ -139,8 +139,8 @@ void TextureCache::Need(const Texture& texture) {
     entry.rowsSent = 0;
   }
   std::erase(waiting_, &texture);
-  // A new screen needs several pages at once, which are read side by side; more at a time would cost memory
-  // and gain little.
+  // A new screen needs several pages at once, which are read side by side: its frame holds them all until it
+  // is drawn whichever way they are read.
   const auto reading =
       std::ranges::count_if(entries_, [](const auto& other) { return other.second.reading.valid(); });
   Start(entry, texture, !texture.file.empty() && static_cast<size_t>(reading) < kMostReadsAtOnce);
@@ -288,7 +288,9 @@ void TextureCache::KeepToBudget() {
     const auto found = entries_.find(texture->id);
     const float bytes = static_cast<float>(
         found != entries_.end() ? found->second.bytes : BytesOf(*texture, WantsCoarse(*texture)));
-    if (kept.contains(texture->id) || total + bytes > budget) continue;
+    if (kept.contains(texture->id)) continue;
+    // Nor may one that the game expects later take the room that this one waits for.
+    if (total + bytes > budget) break;
     kept.insert(texture->id);
     total += bytes;
     if (found == entries_.end()) waiting_.push_back(texture);

@@ -15,8 +15,6 @@ constexpr float kCeiling = 0.97f;
 constexpr float kLimiterRelease = 1 / (0.2f * AudioMixer::kSampleRate);
 constexpr float kFullScale = 32'768;
 constexpr float kLowestPitch = 0.05f;
-/// A longer clip is music.
-constexpr double kLongestEffectSeconds = 10;
 
 float SpeedOf(const AudioSource& source) { return std::max(source.pitch, kLowestPitch); }
 
@@ -25,7 +23,7 @@ float SpeedOf(const AudioSource& source) { return std::max(source.pitch, kLowest
 void AudioSource::Play() {
   Stop();
   if (!clip || !IsLive()) return;
-  clip->Preload();
+  clip->PrepareToPlay();
   playing_ = clip;
   played_ = 0;
   mixer_ = &Engine::Get().audio();
@@ -57,7 +55,11 @@ void AudioMixer::Sync() {
 
 void AudioMixer::UpdateVoice(AudioSource& source) {
   const AudioClip& clip = *source.playing_;
-  if (source.voice_ == 0) clip.Preload();
+  if (source.voice_ == 0) {
+    clip.PrepareToPlay();
+    // Music starts once it has been read, a few frames late.
+    if (!clip.IsReady()) return;
+  }
   const float volume = std::clamp(source.volume, 0.f, 1.f);
 
   const std::lock_guard lock(mutex_);
@@ -66,7 +68,7 @@ void AudioMixer::UpdateVoice(AudioSource& source) {
     voices_.push_back(
         {.id = last_voice_, .samples = clip.samples_, .channels = clip.channels_, .gain = volume});
     // Music takes too much memory to outlive its voice.
-    if (clip.seconds > kLongestEffectSeconds) clip.samples_.reset();
+    if (clip.IsMusic()) clip.samples_.reset();
   }
   const auto voice = std::ranges::find(voices_, source.voice_, &Voice::id);
   if (voice == voices_.end()) return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <mutex>
 #include <span>
 
@@ -16,23 +17,41 @@ class AudioClip {
   /// Null when there is none.
   static const AudioClip* Find(std::string_view name);
 
-  /// Reads the samples now, if the host plays sound.
+  /// A longer clip is music.
+  static constexpr double kLongestEffectSeconds = 10;
+
+  /// Reads the samples now, if the host plays sound. Music, which takes too much memory to be kept for
+  /// later, is left until it plays.
   void Preload() const;
+  bool IsMusic() const { return seconds > kLongestEffectSeconds; }
 
   std::string name;
   double seconds = 0;
 
  private:
   friend class AudioMixer;
+  friend class AudioSource;
   using Samples = std::vector<int16_t>;
 
   static std::optional<AudioClip> ReadHeader(std::string_view name);
+  struct Read {
+    Samples samples;
+    bool whole = false;
+  };
+
+  static Read ReadSamples(const std::string& file, size_t offset, size_t count);
+  void Keep(Read read) const;
+  /// Has the samples read, music on a thread of its own so that no frame waits for it.
+  void PrepareToPlay() const;
+  /// Whether the samples are in hand, which for music may take some frames from `PrepareToPlay`.
+  bool IsReady() const;
 
   std::string file_;
   size_t data_offset_ = 0;
   size_t frames_ = 0;
   size_t channels_ = 1;
   mutable std::shared_ptr<const Samples> samples_;
+  mutable std::future<Read> reading_;
 };
 
 /// Mixes the sources that play. A host with a sound device calls `Mix` from its audio thread.

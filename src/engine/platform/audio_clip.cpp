@@ -69,13 +69,36 @@ std::optional<AudioClip> AudioClip::ReadHeader(std::string_view name) {
   return std::nullopt;
 }
 
+// Silent past the end of a file that ends too soon.
+AudioClip::Read AudioClip::ReadSamples(const std::string& file, size_t offset, size_t count) {
+  Read read{.samples = Samples(count)};
+  std::ifstream in(file, std::ios::binary);
+  in.seekg(static_cast<std::streamoff>(offset));
+  read.whole = ReadRaw(in, read.samples.data(), read.samples.size());
+  return read;
+}
+
+void AudioClip::Keep(Read read) const {
+  if (!read.whole) Log::Error(file_ + " ends before its last sample");
+  samples_ = std::make_shared<const Samples>(std::move(read.samples));
+}
+
 void AudioClip::Preload() const {
-  if (samples_ || !Engine::Get().audio().HasDevice()) return;
-  Samples samples(frames_ * channels_);
-  std::ifstream in(file_, std::ios::binary);
-  in.seekg(static_cast<std::streamoff>(data_offset_));
-  if (!ReadRaw(in, samples.data(), samples.size())) Log::Error(file_ + " ends before its last sample");
-  samples_ = std::make_shared<const Samples>(std::move(samples));
+  if (IsMusic() || samples_ || !Engine::Get().audio().HasDevice()) return;
+  Keep(ReadSamples(file_, data_offset_, frames_ * channels_));
+}
+
+void AudioClip::PrepareToPlay() const {
+  if (!IsMusic()) return Preload();
+  if (samples_ || reading_.valid() || !Engine::Get().audio().HasDevice()) return;
+  reading_ = std::async(std::launch::async, ReadSamples, file_, data_offset_, frames_ * channels_);
+}
+
+bool AudioClip::IsReady() const {
+  if (reading_.valid() && reading_.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+    Keep(reading_.get());
+  }
+  return samples_ != nullptr;
 }
 
 }  // namespace velmorra

@@ -1,6 +1,8 @@
+#include "engine/draw/preload.h"
 #include "engine/ui/grid.h"
 #include "services/ads/admob_manager.h"
 #include "services/analytics/firebase_manager.h"
+#include "shell/map/lands.h"
 #include "shell/map/stage_item_manager.h"
 #include "shell/map/world_map_ui.h"
 #include "shell/options/switches.h"
@@ -12,6 +14,7 @@ namespace velmorra {
 namespace {
 
 constexpr int kSpecialOfferText = 202;
+constexpr std::string_view kBackdrops = "backdrops/";
 
 }  // namespace
 
@@ -25,8 +28,23 @@ void UI_WorldMap::StartUI() {
   WorldMapUI::instance->WorldmapStart();
 }
 
+// The stage on offer is the likeliest next screen: its land's backdrop is read ahead with the trail, before
+// the pages of any other screen.
+void UI_WorldMap::ExpectFrontiersBackdrop() {
+  std::vector<const Picture*>& pictures = Child<Preload>("Upcoming").pictures;
+  std::erase_if(pictures,
+                [](const Picture* picture) { return picture && picture->name.starts_with(kBackdrops); });
+  const auto trail = std::ranges::find_if_not(
+      pictures, [](const Picture* picture) { return picture && picture->name.starts_with("trail/"); });
+  const int frontier = StageItemManager::Instance->highestLevel + 1;
+  if (const Picture* backdrop = Picture::Find(std::string(kBackdrops).append(LandOfStage(frontier)))) {
+    pictures.insert(trail, backdrop);
+  }
+}
+
 void UI_WorldMap::MyDataSetting() {
   StageItemManager::Instance->MyPostionSetting();
+  ExpectFrontiersBackdrop();
   WorldMapUI& bars = *WorldMapUI::instance;
   bars.UpdateGoldLabel();
   bars.UpdateStarLabel();

@@ -27,6 +27,7 @@ class UI_WorldMap final : public UI_Base {
 
  private:
   void OnCreate() override { Instance = this; }
+  void ExpectFrontiersBackdrop();
 };
 
 /// The map's bars. Other screens grant gold and boosters through it.

@@ -2,9 +2,11 @@
 
 #include "core/save/security_prefs.h"
 #include "desktop/stand_ins/analytics_file.h"
+#include "engine/draw/draw_list.h"
 #include "engine/input/input.h"
 #include "services/sdk/player_file.h"
 #include "shell/map/gold_box.h"
+#include "shell/map/lands.h"
 #include "shell/map/stage_item.h"
 #include "shell/map/stage_item_manager.h"
 #include "shell/map/world_map_ui.h"
@@ -63,6 +65,20 @@ TEST_F(WorldMapTest, OpensAtTheFrontierWhereverThatIs) {
   StartOnMap(300);
   EXPECT_EQ(MarkerStage(), 0);
   Play("drag 320 900 320 200\nwait 2\nexpect buttons has WorldMap/Stage300");
+}
+
+TEST_F(WorldMapTest, ExpectsTheFrontiersBackdropBeforeTheBoardsPages) {
+  for (const int cleared : {0, 147, 299}) {
+    StartOnMap(cleared);
+    const std::vector<const Texture*> upcoming = DrawScene().upcoming;
+    const auto backdrop = std::ranges::find(
+        upcoming, Picture::Get(fmt::format("backdrops/{}", LandOfStage(cleared + 1)))->texture);
+    ASSERT_NE(backdrop, upcoming.end()) << cleared;
+    EXPECT_LT(backdrop, std::ranges::find(upcoming, Picture::Get("board/bread_1")->texture)) << cleared;
+    EXPECT_EQ(std::ranges::count_if(
+                  upcoming, [](const Texture* page) { return page->file.starts_with("Atlas/backdrops"); }),
+              1);
+  }
 }
 
 TEST_F(WorldMapTest, ScrollsToTheFrontiersRowAndNoFurtherThanThreeRowsFromTheEnd) {
