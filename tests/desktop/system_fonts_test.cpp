@@ -1,5 +1,7 @@
 #include "desktop/text/system_fonts.h"
 
+#include <future>
+
 #include "engine/data/resources.h"
 #include "engine/text/text_layout.h"
 #include "support/engine_fixture.h"
@@ -33,6 +35,21 @@ TEST_F(SystemFontsTest, AnOutlineSurroundsItsLetterEvenly) {
   EXPECT_NEAR(grown.width, letter.width + 10, 1);
   EXPECT_NEAR(grown.topLeft.x, letter.topLeft.x - 5, 0.5);
   EXPECT_NEAR(grown.topLeft.y, letter.topLeft.y + 5, 0.5);
+}
+
+TEST_F(SystemFontsTest, GlyphsDrawnSideBySideAreTheGlyphsDrawnOneByOne) {
+  Typeface& face = *fonts.Find("Comfortaa");
+  const std::u32string text = U"Unstoppable 0123456789";
+  std::vector<std::future<GlyphImage>> drawing;
+  for (const char32_t character : text) {
+    drawing.push_back(
+        std::async(std::launch::async, [&face, character] { return face.Render(character, 96, 6); }));
+  }
+  for (size_t i = 0; i < text.size(); ++i) {
+    const GlyphImage apart = drawing[i].get(), alone = face.Render(text[i], 96, 6);
+    EXPECT_EQ(apart.coverage, alone.coverage) << i;
+    EXPECT_EQ(apart.topLeft, alone.topLeft) << i;
+  }
 }
 
 TEST_F(SystemFontsTest, RegionsDrawASharedCharacterDifferently) {

@@ -3,6 +3,7 @@
 #include <SDL_ttf.h>
 
 #include <cmath>
+#include <mutex>
 #include <unordered_map>
 
 #include "desktop/system/mapped_file.h"
@@ -26,7 +27,12 @@ struct Library {
   Library& operator=(const Library&) = delete;
 };
 
+/// SDL_ttf opens and closes every font through one FreeType library, which takes one at a time; a font open
+/// draws on one thread at a time.
+std::mutex opening;
+
 FontHandle Open(const MappedFile& file, int index) {
+  const std::lock_guard lock(opening);
   SDL_RWops* bytes = SDL_RWFromConstMem(file.data(), static_cast<int>(file.size()));
   FontHandle font(bytes ? TTF_OpenFontIndexRW(bytes, SDL_TRUE, kMeasureSize, index) : nullptr, TTF_CloseFont);
   if (font) TTF_SetFontHinting(font.get(), TTF_HINTING_NONE);
@@ -91,9 +97,17 @@ GlyphImage Merge(const Ink& letter, const Ink& stroke) {
 
 class TtfTypeface final : public Typeface {
  public:
-  TtfTypeface(const std::string& file, int index)
-      : file_(file), measure_(Open(file_, index)), draw_(Open(file_, index)) {}
-  bool IsOpen() const { return measure_ && draw_; }
+  TtfTypeface(const std::string& file, int index) : file_(file), index_(index), measure_(Open(file_, index)) {
+    if (FontHandle draw = Open(file_, index)) draws_.push_back(std::move(draw));
+  }
+  ~TtfTypeface() override {
+    const std::lock_guard lock(opening);
+    draws_.clear();
+    measure_.reset();
+  }
+  TtfTypeface(const TtfTypeface&) = delete;
+  TtfTypeface& operator=(const TtfTypeface&) = delete;
+  bool IsOpen() const { return measure_ && !draws_.empty(); }
 
   bool Has(char32_t character) override { return Measure(character).present; }
   float Advance(char32_t character) override { return Measure(character).advance; }
@@ -103,9 +117,12 @@ class TtfTypeface final : public Typeface {
   }
 
   GlyphImage Render(char32_t character, int pixelsPerEm, float spread) override {
-    TTF_SetFontSize(draw_.get(), pixelsPerEm * kOversample);
-    const Ink letter(*draw_, character, 0);
-    const Ink stroke(*draw_, character, static_cast<int>(std::lround(spread * kOversample)));
+    FontHandle draw = TakeDrawingFont();
+    if (!draw) return {};
+    TTF_SetFontSize(draw.get(), pixelsPerEm * kOversample);
+    const Ink letter(*draw, character, 0);
+    const Ink stroke(*draw, character, static_cast<int>(std::lround(spread * kOversample)));
+    GiveBack(std::move(draw));
     GlyphImage image = Merge(letter, stroke);
     // A stroke grows a glyph evenly, so the middle of its ink stays where it is.
     const Vec2 half = Vec2(stroke.Size()) / (2.f * kOversample);
@@ -121,7 +138,26 @@ class TtfTypeface final : public Typeface {
     Vec2 middle{0};
   };
 
-  const Metrics& Measure(char32_t character) {
+  /// One for each thread that draws at once.
+  FontHandle TakeDrawingFont() {
+    {
+      const std::lock_guard lock(drawing_);
+      if (!draws_.empty()) {
+        FontHandle draw = std::move(draws_.back());
+        draws_.pop_back();
+        return draw;
+      }
+    }
+    return Open(file_, index_);
+  }
+
+  void GiveBack(FontHandle draw) {
+    const std::lock_guard lock(drawing_);
+    draws_.push_back(std::move(draw));
+  }
+
+  Metrics Measure(char32_t character) {
+    const std::lock_guard lock(measuring_);
     const auto [place, isNew] = metrics_.try_emplace(character);
     int left, right, bottom, top, advance;
     if (isNew && TTF_GlyphIsProvided32(measure_.get(), character) &&
@@ -136,9 +172,12 @@ class TtfTypeface final : public Typeface {
   Library library_;
   /// An open stream would share its position with every forked copy of the process.
   MappedFile file_;
+  int index_;
+  std::mutex measuring_;
   FontHandle measure_;
-  FontHandle draw_;
   std::unordered_map<char32_t, Metrics> metrics_;
+  std::mutex drawing_;
+  std::vector<FontHandle> draws_;
 };
 
 }  // namespace

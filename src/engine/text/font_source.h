@@ -25,7 +25,8 @@ class Typeface {
   virtual bool Has(char32_t character) = 0;
   virtual float Advance(char32_t character) = 0;
   virtual float Kerning(char32_t left, char32_t right) = 0;
-  /// The character at `pixelsPerEm`, grown by `spread` pixels on every side.
+  /// The character at `pixelsPerEm`, grown by `spread` pixels on every side. Threads may call it side by
+  /// side, for characters that the typeface `Has`.
   virtual GlyphImage Render(char32_t character, int pixelsPerEm, float spread) = 0;
 };
 

@@ -1,7 +1,10 @@
 #include "engine/text/glyph_cache.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <future>
+#include <thread>
 
 #include "engine/base/per_scene.h"
 
@@ -39,19 +42,52 @@ GlyphCache& GlyphCache::Shared() {
   return shared;
 }
 
+GlyphCache::Key GlyphCache::KeyOf(const Wanted& wanted) {
+  const int size = SizeFor(wanted.pixelsPerEm);
+  const float steps = std::round(std::min(wanted.spread, kWidestSpread) * size * kSpreadStepsPerPixel);
+  return {wanted.typeface, wanted.character, size, static_cast<int>(steps)};
+}
+
 GlyphCache::Entry GlyphCache::Get(Typeface& typeface, char32_t character, float pixelsPerEm, float spread,
                                   int64_t frame) {
-  const int size = SizeFor(pixelsPerEm);
-  const float steps = std::round(std::min(spread, kWidestSpread) * size * kSpreadStepsPerPixel);
-  const Key key{&typeface, character, size, static_cast<int>(steps)};
-
+  const Key key = KeyOf({&typeface, character, pixelsPerEm, spread});
   auto found = stored_.find(key);
   if (found == stored_.end()) {
-    const GlyphImage image = typeface.Render(character, size, steps / kSpreadStepsPerPixel);
-    found = stored_.emplace(key, Store(image, size, frame)).first;
+    const GlyphImage image = typeface.Render(character, key.pixelsPerEm,
+                                             static_cast<float>(key.spreadSteps) / kSpreadStepsPerPixel);
+    found = stored_.emplace(key, Store(image, key.pixelsPerEm, frame)).first;
   }
   if (Page* page = found->second.page) page->lastUse = frame;
   return found->second.entry;
+}
+
+void GlyphCache::Prepare(std::span<const Wanted> wanted, int64_t frame) {
+  std::vector<Key> missing;
+  for (const Wanted& one : wanted) {
+    const Key key = KeyOf(one);
+    if (!stored_.contains(key) && std::ranges::find(missing, key) == missing.end()) missing.push_back(key);
+  }
+  // One is as well drawn when it is asked for.
+  if (missing.size() < 2) return;
+
+  std::vector<GlyphImage> images(missing.size());
+  std::atomic<size_t> next = 0;
+  const auto draw = [&] {
+    for (size_t i = next++; i < missing.size(); i = next++) {
+      const Key& key = missing[i];
+      images[i] = key.typeface->Render(key.character, key.pixelsPerEm,
+                                       static_cast<float>(key.spreadSteps) / kSpreadStepsPerPixel);
+    }
+  };
+  const size_t helpers =
+      std::min<size_t>(missing.size(), std::max(1u, std::thread::hardware_concurrency())) - 1;
+  std::vector<std::future<void>> drawing;
+  for (size_t i = 0; i < helpers; ++i) drawing.push_back(std::async(std::launch::async, draw));
+  draw();
+  for (auto& helper : drawing) helper.get();
+  for (size_t i = 0; i < missing.size(); ++i) {
+    stored_.emplace(missing[i], Store(images[i], missing[i].pixelsPerEm, frame));
+  }
 }
 
 GlyphCache::Stored GlyphCache::Store(const GlyphImage& image, int pixelsPerEm, int64_t frame) {

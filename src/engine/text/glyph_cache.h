@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <span>
 
 #include "engine/draw/picture.h"
 #include "engine/text/font_source.h"
@@ -23,12 +24,22 @@ class GlyphCache {
     Rect ink;
   };
 
+  struct Wanted {
+    Typeface* typeface = nullptr;
+    char32_t character = 0;
+    float pixelsPerEm = 0;
+    float spread = 0;
+  };
+
   /// The one that labels share; it is emptied when the scene unloads.
   static GlyphCache& Shared();
 
   /// The character for showing at about `pixelsPerEm`, grown by `spread` ems. Entries got during one `frame`
   /// all stay good until a later one asks.
   Entry Get(Typeface& typeface, char32_t character, float pixelsPerEm, float spread, int64_t frame);
+  /// Draws those of the characters that it lacks side by side, so that a new text costs a frame hardly more
+  /// than its largest glyph.
+  void Prepare(std::span<const Wanted> wanted, int64_t frame);
   size_t PageCount() const { return pages_.size(); }
 
  private:
@@ -60,6 +71,7 @@ class GlyphCache {
     Page* page = nullptr;
   };
 
+  static Key KeyOf(const Wanted& wanted);
   Stored Store(const GlyphImage& image, int pixelsPerEm, int64_t frame);
   std::pair<Page*, glm::ivec2> FindRoom(glm::ivec2 size, int64_t frame);
   Page& EmptyPage(int64_t frame);

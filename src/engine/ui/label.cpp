@@ -138,6 +138,15 @@ void Label::Draw(Painter& painter) {
   const float pixelsPerEm = layout.fontSize * zoom * kPixelsPerUIUnit;
   const float spread = outline / fontSize;
 
+  std::vector<GlyphCache::Wanted> wanted;
+  for (const Glyph& glyph : layout.glyphs) {
+    if (shadow != Vec2(0) || outline > 0) {
+      wanted.push_back({glyph.typeface, glyph.character, pixelsPerEm, glyph.weight + spread});
+    }
+    wanted.push_back({glyph.typeface, glyph.character, pixelsPerEm, glyph.weight});
+  }
+  GlyphCache::Shared().Prepare(wanted, Time::Frame());
+
   if (shadow != Vec2(0)) {
     const Color shade = shadowColor.value_or(outlineColor);
     Paint(painter, layout.glyphs, pixelsPerEm, {spread, shadow * (layout.fontSize / fontSize), shade, shade});

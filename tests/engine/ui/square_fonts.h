@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <map>
 
 #include "engine/text/font_source.h"
@@ -20,7 +21,7 @@ class SquareTypeface final : public Typeface {
   }
 
   char32_t last = 0xffff;
-  int rendered = 0;
+  std::atomic<int> rendered = 0;
 };
 
 class SquareFonts final : public FontSource {

@@ -169,7 +169,7 @@ TEST(GlyphCacheTest, StaysWithinItsBudgetAndKeepsWhatIsInUse) {
     ASSERT_EQ(InkOf(kept), 'k');
   }
   EXPECT_EQ(cache.PageCount(), GlyphCache::kPageBudget);
-  EXPECT_EQ(steady.rendered, 1);
+  EXPECT_EQ(steady.rendered.load(), 1);
 }
 
 TEST(GlyphCacheTest, NeverWipesWhatTheSameFrameStillHasToDraw) {
@@ -179,6 +179,22 @@ TEST(GlyphCacheTest, NeverWipesWhatTheSameFrameStillHasToDraw) {
   for (char32_t character = 0; character < 100; ++character)
     entries.push_back(cache.Get(face, character, 200, 0, 7));
   for (size_t i = 0; i < entries.size(); ++i) EXPECT_EQ(InkOf(entries[i]), i);
+}
+
+TEST(GlyphCacheTest, PreparesWhatATextLacksOnceEachAndAsGetWouldDrawIt) {
+  GlyphCache cache;
+  SquareTypeface face;
+  cache.Get(face, 'a', 100, 0, 1);
+  std::vector<GlyphCache::Wanted> wanted;
+  for (const char32_t character : std::u32string_view(U"abcabcdefg"))
+    wanted.push_back({&face, character, 100, 0});
+  wanted.push_back({&face, 'b', 100, 0.1f});
+  cache.Prepare(wanted, 1);
+  EXPECT_EQ(face.rendered.load(), 8);
+  for (const char32_t character : std::u32string_view(U"abcdefg"))
+    EXPECT_EQ(InkOf(cache.Get(face, character, 100, 0, 1)), character);
+  EXPECT_EQ(InkOf(cache.Get(face, 'b', 100, 0.1f, 1)), 'b');
+  EXPECT_EQ(face.rendered.load(), 8);
 }
 
 }  // namespace
