@@ -3,9 +3,11 @@
 #include <gmock/gmock.h>
 
 #include <chrono>
+#include <thread>
 
 #include "desktop/video/offscreen.h"
 #include "engine/base/log.h"
+#include "engine/base/time.h"
 #include "engine/data/resources.h"
 
 namespace velmorra {
@@ -101,6 +103,14 @@ TEST_F(TextureCacheTest, AnExpectedPageThatWaitsForRoomKeepsItFromThePagesExpect
   }
   EXPECT_FALSE(cache.IsReady(big));
   EXPECT_FALSE(cache.IsReady(small));
+
+  // For a second the pages drawn last keep their room from any that would have to be read.
+  for (int i = 0; i < Time::kFramesPerSecond / 2; ++i) {
+    frame(false);
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  EXPECT_FALSE(cache.IsReady(big));
+  EXPECT_TRUE(cache.IsReady(*drawn.front()));
 
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
   while (!(cache.IsReady(big) && cache.IsReady(small)) && std::chrono::steady_clock::now() < deadline) {

@@ -18,6 +18,9 @@ namespace {
 constexpr float kAreaBudget = 9.5f * (1 << 20);
 /// A copy drawn this recently, or expected, stays whatever the budget.
 constexpr int64_t kFramesInUse = Time::kFramesPerSecond / 6;
+/// Nor is a copy drawn this recently let go of for one that has yet to be read, unless the game expects it
+/// too.
+constexpr int64_t kFramesDrawnLately = Time::kFramesPerSecond;
 /// It holds its page until it has been sent: 16 MB at full size.
 constexpr size_t kMostReadsAhead = 1;
 constexpr size_t kMostReadsAtOnce = 8;
@@ -276,11 +279,15 @@ void TextureCache::EndFrame() {
 void TextureCache::KeepToBudget() {
   const float budget = Budget();
   float total = 0;
-  std::unordered_set<uint64_t> kept;
+  std::unordered_set<uint64_t> kept, expected;
+  for (const Texture* texture : expected_) expected.insert(texture->id);
+  float lately = 0;
   for (const auto& [id, entry] : entries_) {
     if (!entry.ready || frame_ - entry.lastUsed <= kFramesInUse) {
       kept.insert(id);
       total += static_cast<float>(entry.bytes);
+    } else if (frame_ - entry.lastUsed <= kFramesDrawnLately && !expected.contains(id)) {
+      lately += static_cast<float>(entry.bytes);
     }
   }
   waiting_.clear();
@@ -289,8 +296,9 @@ void TextureCache::KeepToBudget() {
     const float bytes = static_cast<float>(
         found != entries_.end() ? found->second.bytes : BytesOf(*texture, WantsCoarse(*texture)));
     if (kept.contains(texture->id)) continue;
-    // Nor may one that the game expects later take the room that this one waits for.
-    if (total + bytes > budget) break;
+    // A page yet to be read waits for the room of those drawn lately that the game does not expect, which
+    // may well come back; and one that it expects later may not take the room that this one waits for.
+    if (total + (found == entries_.end() ? lately : 0) + bytes > budget) break;
     kept.insert(texture->id);
     total += bytes;
     if (found == entries_.end()) waiting_.push_back(texture);

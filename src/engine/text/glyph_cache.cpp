@@ -20,6 +20,8 @@ constexpr float kWidestSpread = 0.5f;
 constexpr int kMargin = 1;
 constexpr int kShelfStep = 8;
 constexpr int kChannels = 4;
+/// Each thread that draws keeps a font of its own open, which takes memory.
+constexpr size_t kMostDrawingAtOnce = 4;
 
 int SizeFor(float pixelsPerEm) {
   return *std::lower_bound(std::begin(kSizes), std::end(kSizes) - 1, std::lround(pixelsPerEm));
@@ -79,8 +81,9 @@ void GlyphCache::Prepare(std::span<const Wanted> wanted, int64_t frame) {
                                        static_cast<float>(key.spreadSteps) / kSpreadStepsPerPixel);
     }
   };
-  const size_t helpers =
-      std::min<size_t>(missing.size(), std::max(1u, std::thread::hardware_concurrency())) - 1;
+  const size_t helpers = std::min({missing.size(), kMostDrawingAtOnce,
+                                   std::max<size_t>(1, std::thread::hardware_concurrency())}) -
+                         1;
   std::vector<std::future<void>> drawing;
   for (size_t i = 0; i < helpers; ++i) drawing.push_back(std::async(std::launch::async, draw));
   draw();

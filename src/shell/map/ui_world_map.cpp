@@ -28,17 +28,15 @@ void UI_WorldMap::StartUI() {
   WorldMapUI::instance->WorldmapStart();
 }
 
-// The stage on offer is the likeliest next screen: its land's backdrop is read ahead with the trail, before
-// the pages of any other screen.
+// The stage on offer is the likeliest next screen: its land's backdrop is read ahead before the pages of any
+// other screen.
 void UI_WorldMap::ExpectFrontiersBackdrop() {
   std::vector<const Picture*>& pictures = Child<Preload>("Upcoming").pictures;
   std::erase_if(pictures,
                 [](const Picture* picture) { return picture && picture->name.starts_with(kBackdrops); });
-  const auto trail = std::ranges::find_if_not(
-      pictures, [](const Picture* picture) { return picture && picture->name.starts_with("trail/"); });
   const int frontier = StageItemManager::Instance->highestLevel + 1;
   if (const Picture* backdrop = Picture::Find(std::string(kBackdrops).append(LandOfStage(frontier)))) {
-    pictures.insert(trail, backdrop);
+    pictures.insert(pictures.begin(), backdrop);
   }
 }
 
