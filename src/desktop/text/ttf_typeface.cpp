@@ -15,6 +15,8 @@ namespace {
 constexpr int kMeasureSize = 1000;
 /// It also strokes by whole pixels, so glyphs are drawn at twice their size and halved.
 constexpr int kOversample = 2;
+/// A font waiting to draw is kept at a small size.
+constexpr int kRestingSize = 8;
 
 using FontHandle = std::unique_ptr<TTF_Font, decltype(&TTF_CloseFont)>;
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
@@ -152,6 +154,8 @@ class TtfTypeface final : public Typeface {
   }
 
   void GiveBack(FontHandle draw) {
+    // A font keeps the glyphs that it drew until its size changes, which the next drawing does anyway.
+    TTF_SetFontSize(draw.get(), kRestingSize);
     const std::lock_guard lock(drawing_);
     draws_.push_back(std::move(draw));
   }
