@@ -21,7 +21,7 @@ constexpr int kMargin = 1;
 constexpr int kShelfStep = 8;
 constexpr int kChannels = 4;
 /// Each thread that draws keeps a font of its own open, which takes memory.
-constexpr size_t kMostDrawingAtOnce = 4;
+constexpr size_t kMostDrawingAtOnce = 8;
 
 int SizeFor(float pixelsPerEm) {
   return *std::lower_bound(std::begin(kSizes), std::end(kSizes) - 1, std::lround(pixelsPerEm));
