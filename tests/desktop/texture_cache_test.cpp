@@ -77,6 +77,29 @@ TEST_F(TextureCacheTest, KeepsWhatIsDrawnAndLetsGoOfTheLongestUnusedBeyondTheBud
   EXPECT_FALSE(cache.IsReady(*pages.front()));
 }
 
+TEST_F(TextureCacheTest, ANewScreensPagesTakeTheRoomOfTheOldOnesBeforeTheyAreSent) {
+  TextureCache cache(*renderer_);
+  cache.SetScreenDensity(1);
+  const auto pages = [] {
+    std::vector<std::unique_ptr<Texture>> pages;
+    for (int i = 0; i < 9; ++i) {
+      pages.push_back(std::make_unique<Texture>(
+          Texture{.width = 1024, .height = 1024, .pixels = std::vector<uint8_t>(1024 * 1024 * 4, 255)}));
+    }
+    return pages;
+  };
+  const auto old = pages(), fresh = pages();
+  for (const auto& page : old) cache.Get(*page);
+  for (int frame = 0; frame < Time::kFramesPerSecond; ++frame) cache.EndFrame();
+  EXPECT_EQ(cache.ResidentBytes(), 9u << 22) << "within the budget, the old screen's pages stay";
+
+  for (const auto& page : fresh) cache.Need(*page);
+  cache.MakeRoom();
+  EXPECT_EQ(cache.ResidentBytes(), 9u << 22);
+  for (const auto& page : fresh) EXPECT_NE(cache.Get(*page), nullptr);
+  EXPECT_FALSE(cache.IsReady(*old.front()));
+}
+
 TEST_F(TextureCacheTest, AnExpectedPageThatWaitsForRoomKeepsItFromThePagesExpectedAfterIt) {
   TextureCache cache(*renderer_);
   cache.SetScreenDensity(1);

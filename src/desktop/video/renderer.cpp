@@ -113,6 +113,7 @@ void Renderer::Draw(const DrawList& list, const Rect& viewport) {
     if (!batch.vertices.empty()) textures_.Need(*batch.texture);
   }
   for (const Texture* texture : list.upcoming) textures_.Prefetch(*texture);
+  textures_.MakeRoom();
   const Vec2 scale = viewport.Size() / list.screenSize;
   if (textures_.IsPremultiplied()) SDL_RenderSetScale(renderer, scale.x, scale.y);
   for (const DrawList::Batch& batch : list.batches) {

@@ -35,6 +35,9 @@ class TextureCache {
   /// Pixels to a UI unit on the screen. Up to 1, a dense page is drawn from its coarse copy, which takes a
   /// quarter of the time and memory.
   void SetScreenDensity(float density) { screen_density_ = density; }
+  /// Once a frame has said what it needs and expects: lets go of what the budget cannot keep beside that,
+  /// before the new pages are sent.
+  void MakeRoom() { KeepToBudget(); }
   /// Sends some of what has been read ahead, and lets go of what the budget cannot keep.
   void EndFrame();
   void Clear();
