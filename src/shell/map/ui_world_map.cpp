@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "engine/draw/preload.h"
 #include "engine/ui/grid.h"
 #include "services/ads/admob_manager.h"
@@ -14,7 +16,6 @@ namespace velmorra {
 namespace {
 
 constexpr int kSpecialOfferText = 202;
-constexpr std::string_view kBackdrops = "backdrops/";
 
 }  // namespace
 
@@ -31,13 +32,9 @@ void UI_WorldMap::StartUI() {
 // The stage on offer is the likeliest next screen: its land's backdrop is read ahead before the pages of any
 // other screen.
 void UI_WorldMap::ExpectFrontiersBackdrop() {
-  std::vector<const Picture*>& pictures = Child<Preload>("Upcoming").pictures;
-  std::erase_if(pictures,
-                [](const Picture* picture) { return picture && picture->name.starts_with(kBackdrops); });
   const int frontier = StageItemManager::Instance->highestLevel + 1;
-  if (const Picture* backdrop = Picture::Find(std::string(kBackdrops).append(LandOfStage(frontier)))) {
-    pictures.insert(pictures.begin(), backdrop);
-  }
+  const Picture* backdrop = Picture::Find(fmt::format("backdrops/{}", LandOfStage(frontier)));
+  Child<Preload>("FrontierBackdrop").pictures = {backdrop};
 }
 
 void UI_WorldMap::MyDataSetting() {

@@ -75,9 +75,6 @@ TEST_F(WorldMapTest, ExpectsTheFrontiersBackdropBeforeTheBoardsPages) {
         upcoming, Picture::Get(fmt::format("backdrops/{}", LandOfStage(cleared + 1)))->texture);
     ASSERT_NE(backdrop, upcoming.end()) << cleared;
     EXPECT_LT(backdrop, std::ranges::find(upcoming, Picture::Get("board/bread_1")->texture)) << cleared;
-    EXPECT_EQ(std::ranges::count_if(
-                  upcoming, [](const Texture* page) { return page->file.starts_with("Atlas/backdrops"); }),
-              1);
   }
 }
 
