@@ -13,6 +13,16 @@
 namespace velmorra {
 namespace {
 
+/// 4 MB of plain pixels in memory: nine nearly fill the budget on a screen that is not dense.
+std::vector<std::unique_ptr<Texture>> PagesInMemory(int count) {
+  std::vector<std::unique_ptr<Texture>> pages;
+  for (int i = 0; i < count; ++i) {
+    pages.push_back(std::make_unique<Texture>(
+        Texture{.width = 1024, .height = 1024, .pixels = std::vector<uint8_t>(1024 * 1024 * 4, 255)}));
+  }
+  return pages;
+}
+
 class TextureCacheTest : public testing::Test {
  protected:
   TextureCacheTest() { Resources::SetRoots({VELMORRA_SHARE "/assets"}); }
@@ -60,12 +70,8 @@ TEST_F(TextureCacheTest, KeepsWhatIsDrawnAndLetsGoOfTheLongestUnusedBeyondTheBud
   TextureCache cache(*renderer_);
   cache.SetScreenDensity(1);
   // Bigger together than the budget on a screen that is not dense.
-  std::vector<std::unique_ptr<Texture>> pages;
-  for (int i = 0; i < 12; ++i) {
-    pages.push_back(std::make_unique<Texture>(
-        Texture{.width = 1024, .height = 1024, .pixels = std::vector<uint8_t>(1024 * 1024 * 4, 255)}));
-    EXPECT_NE(cache.Get(*pages.back()), nullptr);
-  }
+  const auto pages = PagesInMemory(12);
+  for (const auto& page : pages) EXPECT_NE(cache.Get(*page), nullptr);
   cache.EndFrame();
   EXPECT_EQ(cache.ResidentBytes(), 12u << 22) << "all drawn just now";
   for (int frame = 0; frame < 90; ++frame) {
@@ -80,15 +86,7 @@ TEST_F(TextureCacheTest, KeepsWhatIsDrawnAndLetsGoOfTheLongestUnusedBeyondTheBud
 TEST_F(TextureCacheTest, ANewScreensPagesTakeTheRoomOfTheOldOnesBeforeTheyAreSent) {
   TextureCache cache(*renderer_);
   cache.SetScreenDensity(1);
-  const auto pages = [] {
-    std::vector<std::unique_ptr<Texture>> pages;
-    for (int i = 0; i < 9; ++i) {
-      pages.push_back(std::make_unique<Texture>(
-          Texture{.width = 1024, .height = 1024, .pixels = std::vector<uint8_t>(1024 * 1024 * 4, 255)}));
-    }
-    return pages;
-  };
-  const auto old = pages(), fresh = pages();
+  const auto old = PagesInMemory(9), fresh = PagesInMemory(9);
   for (const auto& page : old) cache.Get(*page);
   for (int frame = 0; frame < Time::kFramesPerSecond; ++frame) cache.EndFrame();
   EXPECT_EQ(cache.ResidentBytes(), 9u << 22) << "within the budget, the old screen's pages stay";
@@ -104,11 +102,7 @@ TEST_F(TextureCacheTest, AnExpectedPageThatWaitsForRoomKeepsItFromThePagesExpect
   TextureCache cache(*renderer_);
   cache.SetScreenDensity(1);
   // Drawn, they leave room for the small page but not for the big one.
-  std::vector<std::unique_ptr<Texture>> drawn;
-  for (int i = 0; i < 9; ++i) {
-    drawn.push_back(std::make_unique<Texture>(
-        Texture{.width = 1024, .height = 1024, .pixels = std::vector<uint8_t>(1024 * 1024 * 4, 255)}));
-  }
+  const auto drawn = PagesInMemory(9);
   const Texture& big = *Picture::Get("ui/app_icon")->texture;
   const Texture& small = *Picture::Get("garden/shelf")->texture;
   const auto frame = [&](bool drawing) {

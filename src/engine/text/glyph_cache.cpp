@@ -50,14 +50,17 @@ GlyphCache::Key GlyphCache::KeyOf(const Wanted& wanted) {
   return {wanted.typeface, wanted.character, size, static_cast<int>(steps)};
 }
 
+GlyphImage GlyphCache::Draw(const Key& key) {
+  return key.typeface->Render(key.character, key.pixelsPerEm,
+                              static_cast<float>(key.spreadSteps) / kSpreadStepsPerPixel);
+}
+
 GlyphCache::Entry GlyphCache::Get(Typeface& typeface, char32_t character, float pixelsPerEm, float spread,
                                   int64_t frame) {
   const Key key = KeyOf({&typeface, character, pixelsPerEm, spread});
   auto found = stored_.find(key);
   if (found == stored_.end()) {
-    const GlyphImage image = typeface.Render(character, key.pixelsPerEm,
-                                             static_cast<float>(key.spreadSteps) / kSpreadStepsPerPixel);
-    found = stored_.emplace(key, Store(image, key.pixelsPerEm, frame)).first;
+    found = stored_.emplace(key, Store(Draw(key), key.pixelsPerEm, frame)).first;
   }
   if (Page* page = found->second.page) page->lastUse = frame;
   return found->second.entry;
@@ -76,9 +79,7 @@ void GlyphCache::Prepare(std::span<const Wanted> wanted, int64_t frame) {
   std::atomic<size_t> next = 0;
   const auto draw = [&] {
     for (size_t i = next++; i < missing.size(); i = next++) {
-      const Key& key = missing[i];
-      images[i] = key.typeface->Render(key.character, key.pixelsPerEm,
-                                       static_cast<float>(key.spreadSteps) / kSpreadStepsPerPixel);
+      images[i] = Draw(missing[i]);
     }
   };
   const size_t helpers = std::min({missing.size(), kMostDrawingAtOnce,

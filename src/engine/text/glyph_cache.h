@@ -72,6 +72,7 @@ class GlyphCache {
   };
 
   static Key KeyOf(const Wanted& wanted);
+  static GlyphImage Draw(const Key& key);
   Stored Store(const GlyphImage& image, int pixelsPerEm, int64_t frame);
   std::pair<Page*, glm::ivec2> FindRoom(glm::ivec2 size, int64_t frame);
   Page& EmptyPage(int64_t frame);
