@@ -137,5 +137,38 @@ TEST_F(TextureCacheTest, AnExpectedPageThatWaitsForRoomKeepsItFromThePagesExpect
   EXPECT_TRUE(cache.IsReady(small));
 }
 
+// On a screen a little dense, OpenGL also gets a half size of each full page; that takes room too.
+TEST_F(TextureCacheTest, AnExpectedPageThatFitsOnlyWithoutItsHalfSizeIsNotReadOverAndOver) {
+  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
+  const SdlWindow window{SDL_CreateWindow("", 0, 0, 16, 16, SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL)};
+  const Owned<SDL_Renderer, SDL_DestroyRenderer> opengl{SDL_CreateRenderer(window.get(), -1, 0)};
+  SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
+  ASSERT_TRUE(opengl);
+  TextureCache cache(*opengl);
+  cache.SetScreenDensity(1.2f);
+  // The drawn pages leave room for the expected one at full size and for half of its half size.
+  const Texture& expected = *Picture::Get("ui/card")->texture;
+  ASSERT_GT(expected.density, 1);
+  const size_t full = static_cast<size_t>(expected.width) * expected.height * 4;
+  const size_t drawnBytes = static_cast<size_t>(cache.Budget()) - full - full / 8;
+  auto drawn = PagesInMemory(static_cast<int>(drawnBytes >> 22));
+  const int rest = static_cast<int>(drawnBytes % (1 << 22) / 4096);
+  drawn.push_back(std::make_unique<Texture>(
+      Texture{.width = 1024, .height = rest, .pixels = std::vector<uint8_t>(rest * 4096, 255)}));
+  int lettingsGo = 0;
+  bool wasReady = false;
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+  while (std::chrono::steady_clock::now() < until) {
+    for (const auto& page : drawn) cache.Get(*page);
+    cache.Prefetch(expected);
+    cache.MakeRoom();
+    cache.EndFrame();
+    if (wasReady && !cache.IsReady(expected)) ++lettingsGo;
+    wasReady = cache.IsReady(expected);
+  }
+  EXPECT_EQ(lettingsGo, 0);
+  EXPECT_LE(cache.ResidentBytes(), cache.Budget());
+}
+
 }  // namespace
 }  // namespace velmorra

@@ -108,10 +108,15 @@ bool TextureCache::WantsHalfLevel(const Texture& texture, bool coarse) const {
   return opengl_ && texture.density > 1 && !coarse && screen_density_.value_or(1) < kDensityWithoutHalfLevel;
 }
 
-size_t TextureCache::BytesOf(const Texture& texture, bool coarse) {
+// With the half size, where it has one: a page whose room were reckoned without it before it is read would
+// no longer fit once it is in, and be let go of and read again, over and over.
+size_t TextureCache::BytesOf(const Texture& texture, bool coarse) const {
   const float shrink = coarse ? texture.density : 1;
-  return static_cast<size_t>(static_cast<float>(texture.width) / shrink) *
-         static_cast<size_t>(static_cast<float>(texture.height) / shrink) * 4;
+  const auto width = static_cast<size_t>(static_cast<float>(texture.width) / shrink);
+  const auto height = static_cast<size_t>(static_cast<float>(texture.height) / shrink);
+  const size_t half =
+      WantsHalfLevel(texture, coarse) ? std::max<size_t>(width / 2, 1) * std::max<size_t>(height / 2, 1) : 0;
+  return (width * height + half) * 4;
 }
 
 // On a thread of its own for a page from a file, with nothing of the cache's.
@@ -235,10 +240,7 @@ void TextureCache::Send(Entry& entry, uint64_t until) {
     if (SDL_GetPerformanceCounter() > until) break;
   }
   if (entry.rowsSent < surface.h) return;
-  if (entry.pixels.half) {
-    AddHalfLevel(*entry.copy, *entry.pixels.half);
-    entry.bytes += static_cast<size_t>(entry.pixels.half->w) * entry.pixels.half->h * 4;
-  }
+  if (entry.pixels.half) AddHalfLevel(*entry.copy, *entry.pixels.half);
   entry.opaque = std::move(entry.pixels.opaque);
   entry.pixels = {};
   entry.ready = true;

@@ -48,6 +48,8 @@ class TextureCache {
   bool IsReady(const Texture& texture) const;
   /// The copies' size on the device, in bytes.
   size_t ResidentBytes() const;
+  /// In bytes, what the copies may take beyond those just drawn; it depends on the screen's density.
+  float Budget() const;
 
  private:
   /// What a read of a page gives: its pixels as the device takes them, and their half size where wanted.
@@ -81,14 +83,13 @@ class TextureCache {
   /// Reads the texture's pixels, on a thread of its own when `apart`.
   void Start(Entry& entry, const Texture& texture, bool apart);
   void StartReads();
-  float Budget() const;
   /// Sends rows of a page whose pixels are in hand, until it is done or `until` (a performance counter)
   /// passes.
   void Send(Entry& entry, uint64_t until);
   bool Prepare(Entry& entry);
   void AddHalfLevel(SDL_Texture& copy, SDL_Surface& half);
   void KeepToBudget();
-  static size_t BytesOf(const Texture& texture, bool coarse);
+  size_t BytesOf(const Texture& texture, bool coarse) const;
 
   SDL_Renderer& renderer_;
   bool premultiplied_;
