@@ -16,6 +16,9 @@ namespace {
 
 /// In square UI units: the map with all its lands and a little more, or 38 MB on a screen that is not dense.
 constexpr float kAreaBudget = 9.5f * (1 << 20);
+/// On a dense screen a little more, 164 MB: where the pages are drawn a little shrunk they have half sizes
+/// too, and the map's pages with theirs leave room for a stage's first pages only so.
+constexpr float kDenseAreaBudget = 9.75f * (1 << 20);
 /// A copy drawn this recently, or expected, stays whatever the budget.
 constexpr int64_t kFramesInUse = Time::kFramesPerSecond / 6;
 /// Nor is a copy drawn this recently let go of for one that has yet to be read, unless the game expects it
@@ -323,7 +326,8 @@ void TextureCache::KeepToBudget() {
 // In bytes: a coarse page has a pixel to a UI unit, a full one up to two each way.
 float TextureCache::Budget() const {
   constexpr float kMostDensity = 2;
-  return kAreaBudget * 4 * (screen_density_.value_or(1) <= 1 ? 1 : kMostDensity * kMostDensity);
+  if (screen_density_.value_or(1) <= 1) return kAreaBudget * 4;
+  return kDenseAreaBudget * 4 * kMostDensity * kMostDensity;
 }
 
 const OpaqueAreas* TextureCache::OpaqueAreasOf(const Texture& texture) const {
