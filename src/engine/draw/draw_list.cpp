@@ -46,6 +46,7 @@ DrawList DrawScene() {
   std::stable_sort(graphics.begin(), graphics.end(),
                    [](const Placed& a, const Placed& b) { return a.key < b.key; });
 
+  for (const Placed& placed : graphics) placed.graphic->PrepareToDraw(placed.placement.toDrawn);
   DrawList list{Engine::Get().screenSize, Screen::background};
   Painter painter(list);
   for (const auto& [graphic, placement, key] : graphics) {

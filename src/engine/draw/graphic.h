@@ -13,6 +13,9 @@ class Graphic : public Component {
   void Describe(Fields& f) override;
   /// Paints in the object's local space; the painter applies `color`.
   virtual void Draw(Painter& painter) = 0;
+  /// Before any graphic of the frame is drawn, with the transform that it will be drawn with: it may ask now
+  /// for what it would otherwise have made while it draws, so that the frame's share is made together.
+  virtual void PrepareToDraw(const Affine& /*toScreen*/) {}
 
   Color color;
   int depth = 0;

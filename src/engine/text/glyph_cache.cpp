@@ -5,6 +5,7 @@
 #include <cmath>
 #include <future>
 #include <thread>
+#include <utility>
 
 #include "engine/base/per_scene.h"
 
@@ -66,12 +67,20 @@ GlyphCache::Entry GlyphCache::Get(Typeface& typeface, char32_t character, float 
   return found->second.entry;
 }
 
-void GlyphCache::Prepare(std::span<const Wanted> wanted, int64_t frame) {
-  std::vector<Key> missing;
+void GlyphCache::Ask(std::span<const Wanted> wanted) {
   for (const Wanted& one : wanted) {
     const Key key = KeyOf(one);
-    if (!stored_.contains(key) && std::ranges::find(missing, key) == missing.end()) missing.push_back(key);
+    if (!stored_.contains(key)) asked_.push_back(key);
   }
+}
+
+void GlyphCache::Prepare(std::span<const Wanted> wanted, int64_t frame) {
+  std::vector<Key> missing;
+  const auto add = [&](const Key& key) {
+    if (!stored_.contains(key) && std::ranges::find(missing, key) == missing.end()) missing.push_back(key);
+  };
+  for (const Key& key : std::exchange(asked_, {})) add(key);
+  for (const Wanted& one : wanted) add(KeyOf(one));
   // One is as well drawn when it is asked for.
   if (missing.size() < 2) return;
 

@@ -37,9 +37,11 @@ class GlyphCache {
   /// The character for showing at about `pixelsPerEm`, grown by `spread` ems. Entries got during one `frame`
   /// all stay good until a later one asks.
   Entry Get(Typeface& typeface, char32_t character, float pixelsPerEm, float spread, int64_t frame);
-  /// Draws those of the characters that it lacks side by side, so that a new text costs a frame hardly more
-  /// than its largest glyph.
+  /// Draws those of the characters that it lacks, and of those asked for since, side by side: a new screen's
+  /// texts cost a frame hardly more than their largest glyph.
   void Prepare(std::span<const Wanted> wanted, int64_t frame);
+  /// Has the characters that it lacks drawn at the next `Prepare`.
+  void Ask(std::span<const Wanted> wanted);
   size_t PageCount() const { return pages_.size(); }
 
  private:
@@ -78,6 +80,7 @@ class GlyphCache {
   Page& EmptyPage(int64_t frame);
 
   std::deque<Page> pages_;
+  std::vector<Key> asked_;
   std::map<Key, Stored> stored_;
 };
 

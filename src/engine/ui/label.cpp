@@ -125,6 +125,28 @@ std::string Label::Flaw() const {
   return {};
 }
 
+float Label::PixelsPerEm(const Affine& toScreen) const {
+  // A label that is being scaled keeps the glyphs of its full size, in place of a new set every frame.
+  const float zoom = std::max(1.f, std::round(glm::length(toScreen.y)));
+  return Layout().fontSize * zoom * kPixelsPerUIUnit;
+}
+
+std::vector<GlyphCache::Wanted> Label::WantedGlyphs(float pixelsPerEm) const {
+  const float spread = outline / fontSize;
+  std::vector<GlyphCache::Wanted> wanted;
+  for (const Glyph& glyph : Layout().glyphs) {
+    if (shadow != Vec2(0) || outline > 0) {
+      wanted.push_back({glyph.typeface, glyph.character, pixelsPerEm, glyph.weight + spread});
+    }
+    wanted.push_back({glyph.typeface, glyph.character, pixelsPerEm, glyph.weight});
+  }
+  return wanted;
+}
+
+void Label::PrepareToDraw(const Affine& toScreen) {
+  if (!Layout().glyphs.empty()) GlyphCache::Shared().Ask(WantedGlyphs(PixelsPerEm(toScreen)));
+}
+
 void Label::Draw(Painter& painter) {
   const TextLayout& layout = Layout();
   if (layout.glyphs.empty()) return;
@@ -133,19 +155,9 @@ void Label::Draw(Painter& painter) {
   painter.setup.tint = kWhite.WithAlpha(painter.setup.tint.a);
   const Color ink = color.WithAlpha(1);
 
-  // A label that is being scaled keeps the glyphs of its full size, in place of a new set every frame.
-  const float zoom = std::max(1.f, std::round(glm::length(painter.setup.toScreen.y)));
-  const float pixelsPerEm = layout.fontSize * zoom * kPixelsPerUIUnit;
+  const float pixelsPerEm = PixelsPerEm(painter.setup.toScreen);
   const float spread = outline / fontSize;
-
-  std::vector<GlyphCache::Wanted> wanted;
-  for (const Glyph& glyph : layout.glyphs) {
-    if (shadow != Vec2(0) || outline > 0) {
-      wanted.push_back({glyph.typeface, glyph.character, pixelsPerEm, glyph.weight + spread});
-    }
-    wanted.push_back({glyph.typeface, glyph.character, pixelsPerEm, glyph.weight});
-  }
-  GlyphCache::Shared().Prepare(wanted, Time::Frame());
+  GlyphCache::Shared().Prepare(WantedGlyphs(pixelsPerEm), Time::Frame());
 
   if (shadow != Vec2(0)) {
     const Color shade = shadowColor.value_or(outlineColor);

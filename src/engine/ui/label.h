@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/draw/graphic.h"
+#include "engine/text/glyph_cache.h"
 #include "engine/text/text_layout.h"
 
 namespace velmorra {
@@ -17,6 +18,7 @@ class Label : public Widget {
 
   void Describe(Fields& f) override;
   void Draw(Painter& painter) override;
+  void PrepareToDraw(const Affine& toScreen) override;
   Vec2 Size() const override;
 
   const std::string& Text() const { return text_; }
@@ -62,6 +64,8 @@ class Label : public Widget {
 
  private:
   TextFormat Format() const;
+  float PixelsPerEm(const Affine& toScreen) const;
+  std::vector<GlyphCache::Wanted> WantedGlyphs(float pixelsPerEm) const;
 
   std::string text_;
   mutable TextFormat format_;

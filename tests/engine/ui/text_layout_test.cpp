@@ -197,5 +197,27 @@ TEST(GlyphCacheTest, PreparesWhatATextLacksOnceEachAndAsGetWouldDrawIt) {
   EXPECT_EQ(face.rendered.load(), 8);
 }
 
+// Texts about to be drawn ask first, so that a new screen's letters are drawn in one go.
+TEST(GlyphCacheTest, DrawsWhatWasAskedForWithTheNextTextsOwn) {
+  GlyphCache cache;
+  SquareTypeface face;
+  const auto of = [&](std::u32string_view characters) {
+    std::vector<GlyphCache::Wanted> wanted;
+    for (const char32_t character : characters) wanted.push_back({&face, character, 100, 0});
+    return wanted;
+  };
+  cache.Ask(of(U"ab"));
+  cache.Ask(of(U"bc"));
+  EXPECT_EQ(face.rendered.load(), 0) << "not before a text is drawn";
+  cache.Prepare(of(U"d"), 1);
+  EXPECT_EQ(face.rendered.load(), 4);
+  for (const char32_t character : std::u32string_view(U"abcd"))
+    EXPECT_EQ(InkOf(cache.Get(face, character, 100, 0, 1)), character);
+  cache.Prepare(of(U"ae"), 1);
+  EXPECT_EQ(face.rendered.load(), 4) << "a single new one is drawn when it is got";
+  EXPECT_EQ(InkOf(cache.Get(face, 'e', 100, 0, 1)), 'e');
+  EXPECT_EQ(face.rendered.load(), 5);
+}
+
 }  // namespace
 }  // namespace velmorra
