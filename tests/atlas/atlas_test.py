@@ -81,6 +81,22 @@ class AtlasTest(unittest.TestCase):
         self.build(files)
         self.assertFalse((self.root / index["pages"][1]["file"]).exists())
 
+    def test_a_tall_page_is_cut_into_bands_and_a_short_one_is_not(self):
+        files = {"atlas.json": '{"scale": 1, "separate": true}', "tall.svg": square(3, 600)}
+        index = self.build(files | {"short.svg": square(3, 100)})
+        short, tall = sorted(index["pages"], key=lambda page: page["h"])
+        self.assertEqual(tall["bandRows"], 256)
+        stem = self.root / tall["file"][: -len(".png")]
+        bands = [run("ffmpeg", "-i", f"{stem}.{band}.png", "-f", "rawvideo", "-pix_fmt", "rgba", "-") for band in range(3)]
+        self.assertEqual([len(band) // (3 * 4) for band in bands], [256, 256, 88])
+        self.assertEqual(b"".join(bands), bytes([255, 0, 0, 255]) * 3 * 600)
+        self.assertFalse((self.root / tall["file"]).exists())
+        self.assertTrue((self.root / short["file"]).exists())
+
+        # What an earlier build cut otherwise goes.
+        self.build({"atlas.json": files["atlas.json"], "tall.svg": square(3, 300)})
+        self.assertEqual(sorted(path.name for path in (self.root / "Atlas").glob("*.png")), ["demo_0.0.png", "demo_0.1.png"])
+
     def test_a_faulty_sprite_is_named(self):
         cases = {
             "too large": {"bad.svg": square(1024, 8)},

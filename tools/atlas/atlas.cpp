@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <regex>
 #include <stdexcept>
 
 #include "packing.h"
@@ -22,6 +23,9 @@ constexpr int kMargin = 2;
 constexpr Size kIconSize{256, 256};
 // A dense page gets a copy with one pixel to a UI unit, which is all that a small window needs to read.
 constexpr std::string_view kCoarseSuffix = "_1x";
+// A page is read on as many threads as it has bands: a band of a full page inflates in about a sixth of the
+// time of the page.
+constexpr int kBandRows = 256;
 
 int Margin(const Bundle& bundle) { return bundle.separate ? 0 : kMargin; }
 
@@ -73,7 +77,8 @@ Json Index(const Bundle& bundle, const Packing& packing) {
   Json index{{"scale", bundle.scale}, {"pages", Json::array()}, {"sprites", Json::object()}};
   for (size_t page = 0; page < packing.pages.size(); ++page) {
     const Size size = packing.pages[page];
-    index["pages"].push_back({{"file", PageFile(bundle, page)}, {"w", size.width}, {"h", size.height}});
+    index["pages"].push_back(
+        {{"file", PageFile(bundle, page)}, {"w", size.width}, {"h", size.height}, {"bandRows", kBandRows}});
   }
   for (size_t i = 0; i < bundle.sprites.size(); ++i) {
     index["sprites"][bundle.sprites[i].name] = SpriteEntry(bundle, bundle.sprites[i], packing.places[i]);
@@ -81,20 +86,29 @@ Json Index(const Bundle& bundle, const Packing& packing) {
   return index;
 }
 
+// An earlier build may have needed more pages, or cut them otherwise.
+void RemovePages(const Bundle& bundle, const std::filesystem::path& folder) {
+  if (!std::filesystem::is_directory(folder)) return;
+  const std::regex page(bundle.name + R"(_\d+(_1x)?(\.\d+)?\.png)");
+  std::vector<std::filesystem::path> old;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    if (std::regex_match(entry.path().filename().string(), page)) old.push_back(entry.path());
+  }
+  for (const auto& file : old) std::filesystem::remove(file);
+}
+
 }  // namespace
 
 void WriteAtlas(const Bundle& bundle, const std::filesystem::path& assets) {
   const Packing packing = LayOut(bundle);
   std::filesystem::create_directories(assets / "Atlas");
-  // An earlier build may have needed more pages.
-  for (size_t page = 0; std::filesystem::remove(assets / PageFile(bundle, page)); ++page) {
-    std::filesystem::remove(assets / PageFile(bundle, page, kCoarseSuffix));
-  }
+  RemovePages(bundle, assets / "Atlas");
   for (int page = 0; page < std::ssize(packing.pages); ++page) {
     const Picture picture = DrawPage(bundle, packing, page);
-    picture.SavePremultiplied(assets / PageFile(bundle, page));
+    picture.SavePremultiplied(assets / PageFile(bundle, page), kBandRows);
     if (bundle.scale > 1) {
-      picture.Shrunk(bundle.scale).SavePremultiplied(assets / PageFile(bundle, page, kCoarseSuffix));
+      picture.Shrunk(bundle.scale)
+          .SavePremultiplied(assets / PageFile(bundle, page, kCoarseSuffix), kBandRows);
     }
   }
 

@@ -1,5 +1,6 @@
 #include "picture.h"
 
+#include <fmt/core.h>
 #include <librsvg/rsvg.h>
 #include <png.h>
 
@@ -23,6 +24,35 @@ using Owned = std::unique_ptr<T, decltype(&g_object_unref)>;
   const std::string message = subject + ": " + error->message;
   g_error_free(error);
   throw std::runtime_error(message);
+}
+
+// The game reads a page while it plays: rows left unfiltered and packed hard read in half the time of
+// adaptive filtering, in about as many bytes.
+void WriteRows(const std::filesystem::path& file, int width, std::span<png_bytep> rows) {
+  const std::unique_ptr<FILE, decltype(&std::fclose)> out(std::fopen(file.c_str(), "wb"), std::fclose);
+  if (!out) throw std::runtime_error(file.string() + ": " + std::strerror(errno));
+  png_structp writer = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_infop info = writer ? png_create_info_struct(writer) : nullptr;
+  if (!info || setjmp(png_jmpbuf(writer))) {
+    png_destroy_write_struct(&writer, &info);
+    throw std::runtime_error(file.string() + ": cannot be written");
+  }
+  png_init_io(writer, out.get());
+  png_set_filter(writer, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+  png_set_compression_level(writer, 9);
+  png_set_IHDR(writer, info, width, static_cast<int>(rows.size()), 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE,
+               PNG_COMPRESSION_TYPE_BASE, PNG_FILTER_TYPE_BASE);
+  png_set_rows(writer, info, rows.data());
+  png_write_png(writer, info, PNG_TRANSFORM_IDENTITY, nullptr);
+  png_destroy_write_struct(&writer, &info);
+  if (std::fflush(out.get()) != 0) throw std::runtime_error(file.string() + ": " + std::strerror(errno));
+}
+
+void WriteRgba(const std::filesystem::path& file, int width, std::span<const uint8_t> rgba) {
+  const size_t pitch = static_cast<size_t>(width) * 4;
+  std::vector<png_bytep> rows(rgba.size() / pitch);
+  for (size_t row = 0; row < rows.size(); ++row) rows[row] = const_cast<uint8_t*>(rgba.data()) + row * pitch;
+  WriteRows(file, width, rows);
 }
 
 }  // namespace
@@ -77,9 +107,8 @@ void Picture::Save(const std::filesystem::path& file) const {
   }
 }
 
-// Cairo's own writer would divide by alpha. The game reads a page while it plays: rows left unfiltered and
-// packed hard read in half the time of adaptive filtering, in about as many bytes.
-void Picture::SavePremultiplied(const std::filesystem::path& file) const {
+// Cairo's own writer would divide by alpha.
+void Picture::SavePremultiplied(const std::filesystem::path& file, int rows) const {
   cairo_surface_flush(surface_.get());
   const std::span pixels(reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(surface_.get())),
                          static_cast<size_t>(size_.width) * size_.height);
@@ -88,26 +117,17 @@ void Picture::SavePremultiplied(const std::filesystem::path& file) const {
   for (const uint32_t argb : pixels) {
     for (const int shift : {16, 8, 0, 24}) rgba.push_back(static_cast<uint8_t>(argb >> shift));
   }
-  std::vector<png_bytep> rows(static_cast<size_t>(size_.height));
-  for (size_t row = 0; row < rows.size(); ++row) rows[row] = rgba.data() + row * size_.width * 4;
-
-  const std::unique_ptr<FILE, decltype(&std::fclose)> out(std::fopen(file.c_str(), "wb"), std::fclose);
-  if (!out) throw std::runtime_error(file.string() + ": " + std::strerror(errno));
-  png_structp writer = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-  png_infop info = writer ? png_create_info_struct(writer) : nullptr;
-  if (!info || setjmp(png_jmpbuf(writer))) {
-    png_destroy_write_struct(&writer, &info);
-    throw std::runtime_error(file.string() + ": cannot be written");
+  if (size_.height <= rows) return WriteRgba(file, size_.width, rgba);
+  const size_t pitch = static_cast<size_t>(size_.width) * 4;
+  for (int band = 0; band * rows < size_.height; ++band) {
+    const auto top = static_cast<size_t>(band * rows),
+               height = static_cast<size_t>(std::min(rows, size_.height - band * rows));
+    WriteRgba(BandFile(file, band), size_.width, std::span(rgba).subspan(top * pitch, height * pitch));
   }
-  png_init_io(writer, out.get());
-  png_set_filter(writer, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
-  png_set_compression_level(writer, 9);
-  png_set_IHDR(writer, info, size_.width, size_.height, 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE,
-               PNG_COMPRESSION_TYPE_BASE, PNG_FILTER_TYPE_BASE);
-  png_set_rows(writer, info, rows.data());
-  png_write_png(writer, info, PNG_TRANSFORM_IDENTITY, nullptr);
-  png_destroy_write_struct(&writer, &info);
-  if (std::fflush(out.get()) != 0) throw std::runtime_error(file.string() + ": " + std::strerror(errno));
+}
+
+std::filesystem::path BandFile(const std::filesystem::path& file, int band) {
+  return file.parent_path() / fmt::format("{}.{}{}", file.stem().string(), band, file.extension().string());
 }
 
 Size PixelSize(const Drawing& drawing, double scale) {

@@ -25,8 +25,10 @@ class Picture {
 
   /// An ordinary PNG, for people and window managers.
   void Save(const std::filesystem::path& file) const;
-  /// A PNG whose colours stay multiplied by alpha, for the game's blending.
-  void SavePremultiplied(const std::filesystem::path& file) const;
+  /// PNGs whose colours stay multiplied by alpha, for the game's blending: bands of `rows` rows from the top,
+  /// each in its own `BandFile`, so that they can be read side by side. A picture of at most `rows` rows is
+  /// one file, `file` itself.
+  void SavePremultiplied(const std::filesystem::path& file, int rows) const;
 
   cairo_t* pen() const { return pen_.get(); }
 
@@ -35,6 +37,9 @@ class Picture {
   std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> surface_;
   std::unique_ptr<cairo_t, decltype(&cairo_destroy)> pen_;
 };
+
+/// Band `band` of a picture saved as "name.png": "name.<band>.png".
+std::filesystem::path BandFile(const std::filesystem::path& file, int band);
 
 /// A drawing's size in whole pixels.
 Size PixelSize(const Drawing& drawing, double scale);

@@ -2,9 +2,12 @@
 
 #include <SDL_image.h>
 #include <fmt/core.h>
+#include <png.h>
 
 #include <algorithm>
+#include <future>
 #include <span>
+#include <utility>
 
 #include "engine/base/log.h"
 #include "engine/data/resources.h"
@@ -19,6 +22,62 @@ SdlSurface TryReadPng(const std::string& resource) {
   }
   if (!file) SDL_SetError("no such file");
   return surface;
+}
+
+namespace {
+
+std::string BandFile(const std::string& resource, int band) {
+  const size_t dot = resource.rfind('.');
+  return fmt::format("{}.{}{}", resource.substr(0, dot), band,
+                     dot == std::string::npos ? "" : resource.substr(dot));
+}
+
+/// Reads a band straight into its rows of `whole`, so that a page being read takes no more room than itself;
+/// the error, if any.
+std::string ReadBand(const std::string& resource, int band, int bandRows, SDL_Surface& whole) {
+  const std::string name = BandFile(resource, band);
+  const auto file = Resources::Locate(name);
+  if (!file) return name + ": no such file";
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_file(&image, file->c_str()))
+    return fmt::format("{}: {}", name, image.message);
+  const int top = band * bandRows, rows = std::min(bandRows, whole.h - top);
+  if (std::cmp_not_equal(image.width, whole.w) || std::cmp_not_equal(image.height, rows)) {
+    png_image_free(&image);
+    return fmt::format("{} has {} x {} pixels, not {} x {}", name, image.width, image.height, whole.w, rows);
+  }
+  image.format = PNG_FORMAT_RGBA;
+  uint8_t* first = static_cast<uint8_t*>(whole.pixels) + static_cast<ptrdiff_t>(top) * whole.pitch;
+  if (!png_image_finish_read(&image, nullptr, first, whole.pitch, nullptr)) {
+    return fmt::format("{}: {}", name, image.message);
+  }
+  return {};
+}
+
+}  // namespace
+
+SdlSurface TryReadPngBands(const std::string& resource, glm::ivec2 size, int bandRows) {
+  if (bandRows <= 0 || size.y <= bandRows) return TryReadPng(resource);
+  SdlSurface whole(SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_RGBA32));
+  if (!whole) return nullptr;
+  std::vector<std::future<std::string>> others;
+  for (int band = 1; band * bandRows < size.y; ++band) {
+    others.push_back(std::async(std::launch::async, [&resource, band, bandRows, &whole] {
+      std::string error = ReadBand(resource, band, bandRows, *whole);
+      // SDL frees what it keeps for a thread, such as its error text, only for threads of its own.
+      SDL_TLSCleanup();
+      return error;
+    }));
+  }
+  std::string error = ReadBand(resource, 0, bandRows, *whole);
+  for (auto& other : others) {
+    std::string failure = other.get();
+    if (error.empty()) error = std::move(failure);
+  }
+  if (error.empty()) return whole;
+  SDL_SetError("%s", error.c_str());
+  return nullptr;
 }
 
 SdlSurface ReadPng(const std::string& resource) {

@@ -9,6 +9,9 @@ namespace velmorra {
 SdlSurface ReadPng(const std::string& resource);
 /// The same without the error, for any thread once a `TextureCache` exists.
 SdlSurface TryReadPng(const std::string& resource);
+/// A picture kept in bands of `bandRows` rows, as an atlas page of `size` pixels is, read on as many threads.
+/// Null, with SDL's error set, when a band is missing or has another size.
+SdlSurface TryReadPngBands(const std::string& resource, glm::ivec2 size, int bandRows);
 /// False, with a warning logged, when the file cannot be written.
 bool WritePng(const Texture& picture, const std::string& file);
 

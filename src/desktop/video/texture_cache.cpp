@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cmath>
 #include <unordered_set>
 
 #include "desktop/video/png.h"
@@ -111,21 +112,28 @@ bool TextureCache::WantsHalfLevel(const Texture& texture, bool coarse) const {
   return opengl_ && texture.density > 1 && !coarse && screen_density_.value_or(1) < kDensityWithoutHalfLevel;
 }
 
+// As the atlas tool rounds it.
+glm::ivec2 TextureCache::SizeOf(const Texture& texture, bool coarse) {
+  const double shrink = coarse ? texture.density : 1;
+  return {static_cast<int>(std::ceil(texture.width / shrink)),
+          static_cast<int>(std::ceil(texture.height / shrink))};
+}
+
 // With the half size, where it has one: a page whose room were reckoned without it before it is read would
 // no longer fit once it is in, and be let go of and read again, over and over.
 size_t TextureCache::BytesOf(const Texture& texture, bool coarse) const {
-  const float shrink = coarse ? texture.density : 1;
-  const auto width = static_cast<size_t>(static_cast<float>(texture.width) / shrink);
-  const auto height = static_cast<size_t>(static_cast<float>(texture.height) / shrink);
+  const glm::ivec2 size = SizeOf(texture, coarse);
+  const auto width = static_cast<size_t>(size.x), height = static_cast<size_t>(size.y);
   const size_t half =
       WantsHalfLevel(texture, coarse) ? std::max<size_t>(width / 2, 1) * std::max<size_t>(height / 2, 1) : 0;
   return (width * height + half) * 4;
 }
 
 // On a thread of its own for a page from a file, with nothing of the cache's.
-TextureCache::Pixels TextureCache::Read(const std::string& file, SdlSurface view, bool straight, bool half) {
+TextureCache::Pixels TextureCache::Read(const Source& source, SdlSurface view, bool straight, bool half) {
+  const std::string& file = source.file;
   Pixels pixels;
-  pixels.full = file.empty() ? std::move(view) : TryReadPng(file);
+  pixels.full = file.empty() ? std::move(view) : TryReadPngBands(file, source.size, source.bandRows);
   if (!pixels.full) pixels.error = file.empty() ? "the picture is empty" : SDL_GetError();
   if (pixels.full && straight) pixels.full = Unpremultiplied(*pixels.full);
   if (pixels.full && half) pixels.half = HalfSize(*pixels.full);
@@ -163,12 +171,13 @@ void TextureCache::Start(Entry& entry, const Texture& texture, bool apart) {
   entry.bytes = BytesOf(texture, entry.coarse);
   entry.file = texture.file.empty() ? "" : FileOf(texture, entry.coarse);
   const bool straight = !premultiplied_, half = WantsHalfLevel(texture, entry.coarse);
+  Source source{entry.file, SizeOf(texture, entry.coarse), texture.bandRows};
   if (!apart) {
-    entry.pixels = Read(entry.file, ViewOf(texture), straight, half);
+    entry.pixels = Read(source, ViewOf(texture), straight, half);
     return;
   }
-  entry.reading = std::async(std::launch::async, [file = entry.file, straight, half] {
-    Pixels pixels = Read(file, nullptr, straight, half);
+  entry.reading = std::async(std::launch::async, [source = std::move(source), straight, half] {
+    Pixels pixels = Read(source, nullptr, straight, half);
     // SDL frees what it keeps for a thread, such as its error text, only for threads of its own.
     SDL_TLSCleanup();
     return pixels;

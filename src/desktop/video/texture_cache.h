@@ -60,6 +60,13 @@ class TextureCache {
     std::string error;
   };
 
+  /// Where a copy's pixels are read from.
+  struct Source {
+    std::string file;
+    glm::ivec2 size;
+    int bandRows = 0;
+  };
+
   struct Entry {
     /// Made once the pixels are in hand; drawable once `ready`.
     SdlTexture copy;
@@ -79,7 +86,7 @@ class TextureCache {
 
   bool WantsCoarse(const Texture& texture) const;
   bool WantsHalfLevel(const Texture& texture, bool coarse) const;
-  static Pixels Read(const std::string& file, SdlSurface view, bool straight, bool half);
+  static Pixels Read(const Source& source, SdlSurface view, bool straight, bool half);
   /// Reads the texture's pixels, on a thread of its own when `apart`.
   void Start(Entry& entry, const Texture& texture, bool apart);
   void StartReads();
@@ -89,6 +96,7 @@ class TextureCache {
   bool Prepare(Entry& entry);
   void AddHalfLevel(SDL_Texture& copy, SDL_Surface& half);
   void KeepToBudget();
+  static glm::ivec2 SizeOf(const Texture& texture, bool coarse);
   size_t BytesOf(const Texture& texture, bool coarse) const;
 
   SDL_Renderer& renderer_;

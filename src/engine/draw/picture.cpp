@@ -11,7 +11,8 @@ struct AtlasFile {
   struct Page {
     std::string file;
     int w = 1, h = 1;
-    void Describe(Fields& f) { f("file", file)("w", w)("h", h); }
+    int bandRows = 0;
+    void Describe(Fields& f) { f("file", file)("w", w)("h", h)("bandRows", bandRows); }
   };
   struct Entry {
     int page = 0;
@@ -41,6 +42,7 @@ Atlas LoadAtlas(const std::string& name) {
   for (const AtlasFile::Page& page : file.pages) {
     atlas.pages.push_back(std::make_unique<Texture>(Texture{page.file, page.w, page.h}));
     atlas.pages.back()->density = file.scale;
+    atlas.pages.back()->bandRows = page.bandRows;
   }
   for (const auto& [sprite, entry] : file.sprites) {
     if (static_cast<size_t>(entry.page) >= atlas.pages.size())

@@ -6,7 +6,7 @@ namespace velmorra {
 
 /// An image for the host to draw from: RGBA, top row first, alpha premultiplied.
 struct Texture {
-  /// The resource that holds it as a PNG; empty when `pixels` does.
+  /// The resource that holds it as a PNG, or in bands of `bandRows` rows; empty when `pixels` does.
   std::string file;
   int width = 0;
   int height = 0;
@@ -17,6 +17,10 @@ struct Texture {
   uint64_t id = NextId();
   /// Pixels to a UI unit, for an atlas page: a host with a coarser screen may keep a smaller copy.
   float density = 1;
+  /// Above 0 for a page kept in bands, each its own PNG that can be read beside the others: band k of
+  /// "name.png" is "name.k.png", of this many rows, from the top. A copy of at most this many rows is one
+  /// file.
+  int bandRows = 0;
 
   static uint64_t NextId();
 };
