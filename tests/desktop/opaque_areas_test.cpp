@@ -39,5 +39,21 @@ TEST(OpaqueAreasTest, CoversOnlyWhereEveryTexelThatFilteringReadsIsOpaque) {
   EXPECT_FALSE(OpaqueAreas().Covers({Vec2(0), Vec2(1)}));
 }
 
+// A page's rows are looked through side by side: a texel near the end of any of them counts.
+TEST(OpaqueAreasTest, FindsAClearTexelInAnyRowOfATallPage) {
+  constexpr int kSide = 64, kRows = 1000;
+  for (const int clearRow : {0, 255, 256, 511, 999}) {
+    SdlSurface surface(SDL_CreateRGBSurfaceWithFormat(0, kSide, kRows, 32, SDL_PIXELFORMAT_RGBA32));
+    for (int y = 0; y < kRows; ++y) {
+      auto* row = static_cast<uint8_t*>(surface->pixels) + y * surface->pitch;
+      for (int x = 0; x < kSide; ++x) row[x * 4 + 3] = y == clearRow && x == kSide - 1 ? 0 : 255;
+    }
+    const OpaqueAreas opaque(*surface);
+    const float clear = (clearRow + 0.5f) / kRows;
+    EXPECT_FALSE(opaque.Covers({Vec2(0.9f, clear), Vec2(1, clear + 0.5f / kRows)})) << clearRow;
+    EXPECT_TRUE(opaque.Covers({Vec2(0, clear), Vec2(0.5f, clear + 0.5f / kRows)})) << clearRow;
+  }
+}
+
 }  // namespace
 }  // namespace velmorra

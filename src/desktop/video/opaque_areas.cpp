@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "desktop/video/side_by_side.h"
+
 namespace velmorra {
 
 OpaqueAreas::OpaqueAreas(const SDL_Surface& surface)
@@ -10,13 +12,17 @@ OpaqueAreas::OpaqueAreas(const SDL_Surface& surface)
       columns_((surface.w + kBlock - 1) / kBlock),
       rows_((surface.h + kBlock - 1) / kBlock) {
   std::vector<uint8_t> opaque(static_cast<size_t>(columns_) * rows_, 1);
-  for (int y = 0; y < height_; ++y) {
-    const auto* row = static_cast<const uint8_t*>(surface.pixels) + static_cast<ptrdiff_t>(y) * surface.pitch;
-    uint8_t* blocks = opaque.data() + static_cast<ptrdiff_t>(y / kBlock) * columns_;
-    for (int x = 0; x < width_; ++x) {
-      if (row[x * 4 + 3] != 255) blocks[x / kBlock] = 0;
+  // Whole rows of blocks to each thread.
+  ForRowsSideBySide(height_, kRowsApart, [&](int first, int last) {
+    for (int y = first; y < last; ++y) {
+      const auto* row =
+          static_cast<const uint8_t*>(surface.pixels) + static_cast<ptrdiff_t>(y) * surface.pitch;
+      uint8_t* blocks = opaque.data() + static_cast<ptrdiff_t>(y / kBlock) * columns_;
+      for (int x = 0; x < width_; ++x) {
+        if (row[x * 4 + 3] != 255) blocks[x / kBlock] = 0;
+      }
     }
-  }
+  });
   const int stride = columns_ + 1;
   sums_.assign(static_cast<size_t>(stride) * (rows_ + 1), 0);
   for (int y = 0; y < rows_; ++y) {

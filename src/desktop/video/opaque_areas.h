@@ -24,6 +24,8 @@ class OpaqueAreas {
 
  private:
   static constexpr int kBlock = 16;
+  /// A page's rows are looked through on several threads, each this many, a whole number of blocks.
+  static constexpr int kRowsApart = 16 * kBlock;
   /// Beyond the part, what bilinear filtering of the full and the half size reaches.
   static constexpr float kReach = 2;
 

@@ -9,6 +9,7 @@
 #include <unordered_set>
 
 #include "desktop/video/png.h"
+#include "desktop/video/side_by_side.h"
 #include "engine/base/log.h"
 #include "engine/base/time.h"
 
@@ -37,6 +38,8 @@ constexpr float kSharpnessBias = -0.4f;
 /// is not worth the time and memory.
 constexpr float kDensityWithoutHalfLevel = 1.5f;
 constexpr int kMostTexelsOfChangingOpacity = 64 * 64;
+/// A full page's half size takes as long as reading it: its rows are made on several threads.
+constexpr int kHalfRowsApart = 128;
 
 bool HasSize(SDL_Texture* copy, const SDL_Surface& surface) {
   int width = 0, height = 0;
@@ -49,26 +52,28 @@ std::string FileOf(const Texture& page, bool coarse) {
   return coarse ? page.file.substr(0, page.file.rfind('.')) + "_1x.png" : page.file;
 }
 
-/// Each pixel the mean of four, as the device would make it.
+/// Each pixel the mean of four, as the device would make it; a full page's rows side by side.
 SdlSurface HalfSize(const SDL_Surface& full) {
   SdlSurface half(SDL_CreateRGBSurfaceWithFormat(0, std::max(full.w / 2, 1), std::max(full.h / 2, 1), 32,
                                                  SDL_PIXELFORMAT_RGBA32));
   if (!half) return nullptr;
   const auto* from = static_cast<const uint8_t*>(full.pixels);
   auto* to = static_cast<uint8_t*>(half->pixels);
-  for (int y = 0; y < half->h; ++y) {
-    const uint8_t* top = from + static_cast<ptrdiff_t>(std::min(2 * y, full.h - 1)) * full.pitch;
-    const uint8_t* bottom = from + static_cast<ptrdiff_t>(std::min(2 * y + 1, full.h - 1)) * full.pitch;
-    uint8_t* row = to + static_cast<ptrdiff_t>(y) * half->pitch;
-    for (int x = 0; x < half->w; ++x) {
-      const int left = std::min(2 * x, full.w - 1) * 4, right = std::min(2 * x + 1, full.w - 1) * 4;
-      for (int channel = 0; channel < 4; ++channel) {
-        const int sum =
-            top[left + channel] + top[right + channel] + bottom[left + channel] + bottom[right + channel];
-        row[x * 4 + channel] = static_cast<uint8_t>((sum + 2) / 4);
+  ForRowsSideBySide(half->h, kHalfRowsApart, [&](int first, int last) {
+    for (int y = first; y < last; ++y) {
+      const uint8_t* top = from + static_cast<ptrdiff_t>(std::min(2 * y, full.h - 1)) * full.pitch;
+      const uint8_t* bottom = from + static_cast<ptrdiff_t>(std::min(2 * y + 1, full.h - 1)) * full.pitch;
+      uint8_t* row = to + static_cast<ptrdiff_t>(y) * half->pitch;
+      for (int x = 0; x < half->w; ++x) {
+        const int left = std::min(2 * x, full.w - 1) * 4, right = std::min(2 * x + 1, full.w - 1) * 4;
+        for (int channel = 0; channel < 4; ++channel) {
+          const int sum =
+              top[left + channel] + top[right + channel] + bottom[left + channel] + bottom[right + channel];
+          row[x * 4 + channel] = static_cast<uint8_t>((sum + 2) / 4);
+        }
       }
     }
-  }
+  });
   return half;
 }
 

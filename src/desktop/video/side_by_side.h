@@ -1,0 +1,22 @@
+#pragma once
+
+#include <algorithm>
+#include <future>
+#include <vector>
+
+namespace velmorra {
+
+/// Has `work(first, last)` done for each `span` rows of `rows`, the first span on this thread and each other
+/// on a thread of its own, and returns once all are done. The spans must not share what they write.
+template <class Work>
+void ForRowsSideBySide(int rows, int span, const Work& work) {
+  std::vector<std::future<void>> others;
+  for (int first = span; first < rows; first += span) {
+    others.push_back(std::async(std::launch::async,
+                                [&work, first, last = std::min(rows, first + span)] { work(first, last); }));
+  }
+  work(0, std::min(rows, span));
+  for (auto& other : others) other.get();
+}
+
+}  // namespace velmorra
