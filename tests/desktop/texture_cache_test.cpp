@@ -1,5 +1,6 @@
 #include "desktop/video/texture_cache.h"
 
+#include <SDL_opengl.h>
 #include <gmock/gmock.h>
 
 #include <chrono>
@@ -137,14 +138,45 @@ TEST_F(TextureCacheTest, AnExpectedPageThatWaitsForRoomKeepsItFromThePagesExpect
   EXPECT_TRUE(cache.IsReady(small));
 }
 
+/// A renderer that draws with OpenGL, which is the one that gets half sizes.
+class OpenGlTextureCacheTest : public TextureCacheTest {
+ protected:
+  OpenGlTextureCacheTest() {
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
+    opengl_.reset(SDL_CreateRenderer(window_.get(), -1, 0));
+    SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
+  }
+
+  SdlWindow window_{SDL_CreateWindow("", 0, 0, 16, 16, SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL)};
+  Owned<SDL_Renderer, SDL_DestroyRenderer> opengl_;
+};
+
+TEST_F(OpenGlTextureCacheTest, AFullPageOnAScreenALittleDenseGetsAHalfSizeOfTheMeansOfFour) {
+  ASSERT_TRUE(opengl_);
+  TextureCache cache(*opengl_);
+  cache.SetScreenDensity(1.2f);
+  // Two by two texels of premultiplied colour, each square made of four different ones.
+  Texture page{.width = 4, .height = 2, .density = 2};
+  for (int texel = 0; texel < 8; ++texel) {
+    const auto level = static_cast<uint8_t>(texel * 30);
+    page.pixels.insert(page.pixels.end(), {level, static_cast<uint8_t>(level / 2), 0, 240});
+  }
+  SDL_Texture* copy = cache.Get(page);
+  ASSERT_NE(copy, nullptr);
+  ASSERT_EQ(SDL_GL_BindTexture(copy, nullptr, nullptr), 0);
+  std::array<uint8_t, 8> half{};
+  const auto read = reinterpret_cast<void (*)(GLenum, GLint, GLenum, GLenum, void*)>(
+      SDL_GL_GetProcAddress("glGetTexImage"));
+  read(GL_TEXTURE_2D, 1, GL_RGBA, GL_UNSIGNED_BYTE, half.data());
+  SDL_GL_UnbindTexture(copy);
+  // Texels 0, 1, 4 and 5 make the first; 2, 3, 6 and 7 the second.
+  EXPECT_THAT(half, testing::ElementsAre(75, 38, 0, 240, 135, 68, 0, 240));
+}
+
 // On a screen a little dense, OpenGL also gets a half size of each full page; that takes room too.
-TEST_F(TextureCacheTest, AnExpectedPageThatFitsOnlyWithoutItsHalfSizeIsNotReadOverAndOver) {
-  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
-  const SdlWindow window{SDL_CreateWindow("", 0, 0, 16, 16, SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL)};
-  const Owned<SDL_Renderer, SDL_DestroyRenderer> opengl{SDL_CreateRenderer(window.get(), -1, 0)};
-  SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
-  ASSERT_TRUE(opengl);
-  TextureCache cache(*opengl);
+TEST_F(OpenGlTextureCacheTest, AnExpectedPageThatFitsOnlyWithoutItsHalfSizeIsNotReadOverAndOver) {
+  ASSERT_TRUE(opengl_);
+  TextureCache cache(*opengl_);
   cache.SetScreenDensity(1.2f);
   // The drawn pages leave room for the expected one at full size and for half of its half size.
   const Texture& expected = *Picture::Get("ui/card")->texture;

@@ -231,8 +231,27 @@ bool TextureCache::Prepare(Entry& entry) {
   }
   SDL_SetTextureScaleMode(entry.copy.get(), SDL_ScaleModeLinear);
   if (premultiplied_) SDL_SetTextureBlendMode(entry.copy.get(), PremultipliedBlend());
+  if (entry.pixels.half) MakeRoomForHalfLevel(*entry.copy, *surface);
   entry.rowsSent = 0;
   return true;
+}
+
+// A driver may make room for a texture's smaller levels only where its first level comes while filtering
+// reads them, and keep a size once given in the room already made. Given later, the half size of a full page
+// would get room of its own, in 8 to 10 ms, and the page would be copied over to join it as it is first
+// drawn. So the first level is given anew after a size that cannot stay.
+void TextureCache::MakeRoomForHalfLevel(SDL_Texture& copy, const SDL_Surface& full) {
+  if (SDL_GL_BindTexture(&copy, nullptr, nullptr) != 0) return;
+  const auto set = GlFunction<decltype(glTexParameteri)>("glTexParameteri");
+  const auto image = GlFunction<decltype(glTexImage2D)>("glTexImage2D");
+  set(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 1);
+  set(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+  for (const glm::ivec2 size : {glm::ivec2(1), glm::ivec2(full.w, full.h)}) {
+    image(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  }
+  image(GL_TEXTURE_2D, 1, GL_RGBA8, std::max(full.w / 2, 1), std::max(full.h / 2, 1), 0, GL_RGBA,
+        GL_UNSIGNED_BYTE, nullptr);
+  SDL_GL_UnbindTexture(&copy);
 }
 
 void TextureCache::Send(Entry& entry, uint64_t until) {
@@ -266,10 +285,10 @@ void TextureCache::Send(Entry& entry, uint64_t until) {
 void TextureCache::AddHalfLevel(SDL_Texture& copy, SDL_Surface& half) {
   if (SDL_GL_BindTexture(&copy, nullptr, nullptr) != 0) return;
   const auto set = GlFunction<decltype(glTexParameterf)>("glTexParameterf");
-  const auto image = GlFunction<decltype(glTexImage2D)>("glTexImage2D");
+  const auto send = GlFunction<decltype(glTexSubImage2D)>("glTexSubImage2D");
   const auto store = GlFunction<decltype(glPixelStorei)>("glPixelStorei");
   store(GL_UNPACK_ROW_LENGTH, half.pitch / 4);
-  image(GL_TEXTURE_2D, 1, GL_RGBA8, half.w, half.h, 0, GL_RGBA, GL_UNSIGNED_BYTE, half.pixels);
+  send(GL_TEXTURE_2D, 1, 0, 0, half.w, half.h, GL_RGBA, GL_UNSIGNED_BYTE, half.pixels);
   store(GL_UNPACK_ROW_LENGTH, 0);
   set(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 1);
   set(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, kSharpnessBias);

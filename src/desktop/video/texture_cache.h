@@ -94,6 +94,7 @@ class TextureCache {
   /// passes.
   void Send(Entry& entry, uint64_t until);
   bool Prepare(Entry& entry);
+  void MakeRoomForHalfLevel(SDL_Texture& copy, const SDL_Surface& full);
   void AddHalfLevel(SDL_Texture& copy, SDL_Surface& half);
   void KeepToBudget();
   static glm::ivec2 SizeOf(const Texture& texture, bool coarse);
