@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <future>
 #include <span>
+#include <system_error>
 #include <utility>
 
 #include "engine/base/log.h"
@@ -62,15 +63,21 @@ SdlSurface TryReadPngBands(const std::string& resource, glm::ivec2 size, int ban
   SdlSurface whole(SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_RGBA32));
   if (!whole) return nullptr;
   std::vector<std::future<std::string>> others;
+  std::string error;
   for (int band = 1; band * bandRows < size.y; ++band) {
-    others.push_back(std::async(std::launch::async, [&resource, band, bandRows, &whole] {
-      std::string error = ReadBand(resource, band, bandRows, *whole);
-      // SDL frees what it keeps for a thread, such as its error text, only for threads of its own.
-      SDL_TLSCleanup();
-      return error;
-    }));
+    try {
+      others.push_back(std::async(std::launch::async, [&resource, band, bandRows, &whole] {
+        std::string failure = ReadBand(resource, band, bandRows, *whole);
+        // SDL frees what it keeps for a thread, such as its error text, only for threads of its own.
+        SDL_TLSCleanup();
+        return failure;
+      }));
+    } catch (const std::system_error&) {
+      // With no thread to be had, this one reads it.
+      if (std::string failure = ReadBand(resource, band, bandRows, *whole); error.empty()) error = failure;
+    }
   }
-  std::string error = ReadBand(resource, 0, bandRows, *whole);
+  if (std::string failure = ReadBand(resource, 0, bandRows, *whole); error.empty()) error = failure;
   for (auto& other : others) {
     std::string failure = other.get();
     if (error.empty()) error = std::move(failure);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <future>
+#include <system_error>
 #include <vector>
 
 namespace velmorra {
@@ -12,8 +13,13 @@ template <class Work>
 void ForRowsSideBySide(int rows, int span, const Work& work) {
   std::vector<std::future<void>> others;
   for (int first = span; first < rows; first += span) {
-    others.push_back(std::async(std::launch::async,
-                                [&work, first, last = std::min(rows, first + span)] { work(first, last); }));
+    const int last = std::min(rows, first + span);
+    try {
+      others.push_back(std::async(std::launch::async, [&work, first, last] { work(first, last); }));
+    } catch (const std::system_error&) {
+      // With no thread to be had, this one does it.
+      work(first, last);
+    }
   }
   work(0, std::min(rows, span));
   for (auto& other : others) other.get();
