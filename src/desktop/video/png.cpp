@@ -5,11 +5,11 @@
 #include <png.h>
 
 #include <algorithm>
-#include <future>
 #include <span>
-#include <system_error>
 #include <utility>
+#include <vector>
 
+#include "desktop/video/side_by_side.h"
 #include "engine/base/log.h"
 #include "engine/data/resources.h"
 
@@ -62,28 +62,13 @@ SdlSurface TryReadPngBands(const std::string& resource, glm::ivec2 size, int ban
   if (bandRows <= 0 || size.y <= bandRows) return TryReadPng(resource);
   SdlSurface whole(SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_RGBA32));
   if (!whole) return nullptr;
-  std::vector<std::future<std::string>> others;
-  std::string error;
-  for (int band = 1; band * bandRows < size.y; ++band) {
-    try {
-      others.push_back(std::async(std::launch::async, [&resource, band, bandRows, &whole] {
-        std::string failure = ReadBand(resource, band, bandRows, *whole);
-        // SDL frees what it keeps for a thread, such as its error text, only for threads of its own.
-        SDL_TLSCleanup();
-        return failure;
-      }));
-    } catch (const std::system_error&) {
-      // With no thread to be had, this one reads it.
-      if (std::string failure = ReadBand(resource, band, bandRows, *whole); error.empty()) error = failure;
-    }
-  }
-  if (std::string failure = ReadBand(resource, 0, bandRows, *whole); error.empty()) error = failure;
-  for (auto& other : others) {
-    std::string failure = other.get();
-    if (error.empty()) error = std::move(failure);
-  }
-  if (error.empty()) return whole;
-  SDL_SetError("%s", error.c_str());
+  std::vector<std::string> errors(static_cast<size_t>((size.y + bandRows - 1) / bandRows));
+  ForRowsSideBySide(size.y, bandRows, [&](int first, int /*last*/) {
+    errors[static_cast<size_t>(first / bandRows)] = ReadBand(resource, first / bandRows, bandRows, *whole);
+  });
+  const auto error = std::ranges::find_if(errors, [](const std::string& one) { return !one.empty(); });
+  if (error == errors.end()) return whole;
+  SDL_SetError("%s", error->c_str());
   return nullptr;
 }
 
