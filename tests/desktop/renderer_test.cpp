@@ -1,6 +1,10 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include "desktop/system/temporary_folder.h"
 #include "desktop/video/offscreen.h"
+#include "desktop/video/png.h"
+#include "engine/data/resources.h"
 
 namespace velmorra {
 namespace {
@@ -80,6 +84,38 @@ TEST(OpenGlRendererTest, AnOpaquePictureCoversAsBlendingWouldAndItsFilteredEdgeS
 
 INSTANTIATE_TEST_SUITE_P(Drivers, RendererTest, testing::Values("opengl", "software"),
                          [](const auto& driver) { return driver.param; });
+
+// A panel that comes on show waits for its page to be read, while the rest of the frame is drawn.
+TEST(RendererRevealTest, APanelComesOnShowOnceItsPageIsInWhileTheRestIsDrawnMeanwhile) {
+  TemporaryFolder folder;
+  Resources::SetRoots({folder.path().string()});
+  Texture green{.width = 2, .height = 2};
+  for (int texel = 0; texel < 4; ++texel) green.pixels.insert(green.pixels.end(), {0, 255, 0, 255});
+  ASSERT_TRUE(WritePng(green, (folder.path() / "panel.png").string()));
+  const Texture page{.file = "panel.png", .width = 2, .height = 2};
+  Texture white{.width = 1, .height = 1, .pixels = {255, 255, 255, 255}};
+  constexpr uint64_t kPanel = 7;
+  DrawList list{.screenSize = kScreen, .background = Color::Hex(0x000080), .batches = {{&white}, {&page}}};
+  AddPatch(list.batches[0], 0, {255, 0, 0, 255});
+  AddPatch(list.batches[1], 1, {255, 255, 255, 255});
+  list.batches[1].reveal = kPanel;
+  list.reveals = {{kPanel}};
+
+  Offscreen offscreen;
+  Renderer& renderer = offscreen.renderer();
+  Texture shown = renderer.Capture(list, kScreen * 2.f, true);
+  ExpectPixel(shown, 5, 7, {255, 0, 0, 255});
+  ExpectPixel(shown, 25, 7, {0, 0, 128, 255});
+  // Captured whole, the frame waits for the page.
+  ExpectPixel(renderer.Capture(list, kScreen * 2.f), 25, 7, {0, 255, 0, 255});
+
+  // Read by now, the page is drawn as soon as the panel comes on show again.
+  const DrawList without{.screenSize = kScreen, .background = list.background, .batches = {list.batches[0]}};
+  renderer.Capture(without, kScreen * 2.f, true);
+  shown = renderer.Capture(list, kScreen * 2.f, true);
+  ExpectPixel(shown, 25, 7, {0, 255, 0, 255});
+  Resources::SetRoots({});
+}
 
 }  // namespace
 }  // namespace velmorra

@@ -168,9 +168,12 @@ TEST_F(OpenGlTextureCacheTest, AFullPageOnAScreenALittleDenseGetsAHalfSizeOfTheM
   const auto read = reinterpret_cast<void (*)(GLenum, GLint, GLenum, GLenum, void*)>(
       SDL_GL_GetProcAddress("glGetTexImage"));
   read(GL_TEXTURE_2D, 1, GL_RGBA, GL_UNSIGNED_BYTE, half.data());
+  std::vector<uint8_t> full(page.pixels.size());
+  read(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, full.data());
   SDL_GL_UnbindTexture(copy);
   // Texels 0, 1, 4 and 5 make the first; 2, 3, 6 and 7 the second.
   EXPECT_THAT(half, testing::ElementsAre(75, 38, 0, 240, 135, 68, 0, 240));
+  EXPECT_EQ(full, page.pixels);
 }
 
 // On a screen a little dense, OpenGL also gets a half size of each full page; that takes room too.

@@ -68,6 +68,28 @@ TEST_F(DrawTest, ShapesShareABatchOnlyWhereNoOrderIsLost) {
   EXPECT_EQ(DrawScene().batches.size(), 10u);
 }
 
+// A panel's shapes keep to batches of their own, and a panel within one names the one that it lies within.
+TEST_F(DrawTest, APanelThatWaitsForItsPicturesTellsItsBatchesAndThePanelsWithinIt) {
+  Node& root = Spawn(R"({"children": [
+      {"Sprite": {"flat": true, "size": 50}},
+      {"name": "Outer", "Layer": {"waitsForPictures": true}, "children": [
+        {"pos": [200, 0], "Sprite": {"flat": true, "size": 50}},
+        {"name": "Inner", "Layer": {"waitsForPictures": true}, "children": [
+          {"pos": [-200, 0], "Sprite": {"flat": true, "size": 50}}]}]}]})");
+  const uint64_t outer = reinterpret_cast<uintptr_t>(&root.Child("Outer"));
+  const uint64_t inner = reinterpret_cast<uintptr_t>(&root.Child("Outer/Inner"));
+  const DrawList list = DrawScene();
+  ASSERT_EQ(list.reveals.size(), 2u);
+  EXPECT_EQ(list.reveals[0].id, outer);
+  EXPECT_EQ(list.reveals[0].within, 0u);
+  EXPECT_EQ(list.reveals[1].id, inner);
+  EXPECT_EQ(list.reveals[1].within, outer);
+  // Three plain squares apart from one another would share one batch.
+  std::vector<uint64_t> reveals;
+  for (const auto& batch : list.batches) reveals.push_back(batch.reveal);
+  EXPECT_THAT(reveals, testing::ElementsAre(0, outer, inner));
+}
+
 TEST_F(DrawTest, CamerasConvertPointsAndHideWhatTheySeeWhenOff) {
   Node& scene = Spawn(R"({"children": [
       {"name": "Board", "Camera": {"halfHeight": 5.8174, "main": true}},

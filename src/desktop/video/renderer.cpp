@@ -23,6 +23,9 @@ SDL_Renderer* CreateRenderer(SDL_Window& window) {
   return renderer;
 }
 
+/// A panel waits no longer than this for its pages, and is then drawn as they come.
+constexpr int64_t kMostFramesHeldBack = 20;
+
 /// In device pixels: a smaller picture gains less from drawing unblended than another draw call costs.
 constexpr float kLeastUnblendedArea = 64 * 64;
 
@@ -68,7 +71,7 @@ Vec2 Renderer::OutputSize() const {
 void Renderer::Present(const DrawList& list) {
   const Rect viewport = Letterbox(list.screenSize, OutputSize());
   textures_.SetScreenDensity(viewport.Size().y / list.screenSize.y);
-  Draw(list, viewport);
+  Draw(list, viewport, true);
   SDL_RenderPresent(renderer_.get());
 }
 
@@ -84,12 +87,12 @@ void Renderer::Finish() {
   SDL_RenderReadPixels(renderer_.get(), &kCorner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof pixel);
 }
 
-Texture Renderer::Capture(const DrawList& list, Vec2 pixels) {
+Texture Renderer::Capture(const DrawList& list, Vec2 pixels, bool asShown) {
   Texture picture{.width = static_cast<int>(pixels.x), .height = static_cast<int>(pixels.y)};
   const SdlTexture target(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888,
                                             SDL_TEXTUREACCESS_TARGET, picture.width, picture.height));
   if (!target || SDL_SetRenderTarget(renderer_.get(), target.get()) != 0) return {};
-  Draw(list, {Vec2(0), pixels});
+  Draw(list, {Vec2(0), pixels}, asShown);
   picture.pixels.resize(static_cast<size_t>(picture.width * picture.height) * 4);
   const int result = SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_RGBA32,
                                           picture.pixels.data(), picture.width * 4);
@@ -98,7 +101,28 @@ Texture Renderer::Capture(const DrawList& list, Vec2 pixels) {
   return picture;
 }
 
-void Renderer::Draw(const DrawList& list, const Rect& viewport) {
+// Outer panels come before those within them, in tree order.
+std::unordered_set<uint64_t> Renderer::HeldBack(const DrawList& list) {
+  ++frames_;
+  std::unordered_set<uint64_t> held;
+  for (const DrawList::Reveal& reveal : list.reveals) {
+    Showing& showing = showing_[reveal.id];
+    if (showing.seen != frames_ - 1) showing = {.since = frames_};
+    showing.seen = frames_;
+    if (!showing.revealed) {
+      const bool ready = std::ranges::all_of(list.batches, [&](const DrawList::Batch& batch) {
+        return batch.reveal != reveal.id || batch.vertices.empty() || textures_.IsReady(*batch.texture) ||
+               batch.texture->file.empty();
+      });
+      showing.revealed = ready || frames_ - showing.since >= kMostFramesHeldBack;
+    }
+    if (!showing.revealed || held.contains(reveal.within)) held.insert(reveal.id);
+  }
+  std::erase_if(showing_, [this](const auto& entry) { return entry.second.seen != frames_; });
+  return held;
+}
+
+void Renderer::Draw(const DrawList& list, const Rect& viewport, bool holdingBack) {
   SDL_Renderer* renderer = renderer_.get();
   const glm::ivec2 corner(viewport.min), size(viewport.Size());
   const SDL_Rect area{corner.x, corner.y, size.x, size.y};
@@ -109,15 +133,24 @@ void Renderer::Draw(const DrawList& list, const Rect& viewport) {
   SetDrawColor(list.background);
   if (hasBars) SDL_RenderFillRect(renderer, nullptr);
 
+  const std::unordered_set<uint64_t> held = holdingBack ? HeldBack(list) : std::unordered_set<uint64_t>();
+  const auto isHeld = [&](const DrawList::Batch& batch) {
+    return batch.reveal && held.contains(batch.reveal);
+  };
   for (const DrawList::Batch& batch : list.batches) {
-    if (!batch.vertices.empty()) textures_.Need(*batch.texture);
+    if (batch.vertices.empty()) continue;
+    if (isHeld(batch)) {
+      textures_.NeedSoon(*batch.texture);
+    } else {
+      textures_.Need(*batch.texture);
+    }
   }
   for (const Texture* texture : list.upcoming) textures_.Prefetch(*texture);
   textures_.MakeRoom();
   const Vec2 scale = viewport.Size() / list.screenSize;
   if (textures_.IsPremultiplied()) SDL_RenderSetScale(renderer, scale.x, scale.y);
   for (const DrawList::Batch& batch : list.batches) {
-    SDL_Texture* texture = batch.vertices.empty() ? nullptr : textures_.Get(*batch.texture);
+    SDL_Texture* texture = batch.vertices.empty() || isHeld(batch) ? nullptr : textures_.Get(*batch.texture);
     if (!texture) continue;
     if (textures_.IsPremultiplied()) {
       DrawBlendingWhereNeeded(*texture, batch.vertices, textures_.OpaqueAreasOf(*batch.texture), scale);

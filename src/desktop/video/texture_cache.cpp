@@ -29,8 +29,10 @@ constexpr int64_t kFramesDrawnLately = Time::kFramesPerSecond;
 /// It holds its page until it has been sent: 16 MB at full size.
 constexpr size_t kMostReadsAhead = 1;
 constexpr size_t kMostReadsAtOnce = 8;
-/// Of each frame, the time that sending may take, and the rows that go at once.
+/// Of each frame, the time that sending may take, and the rows that go at once. A panel held back for its
+/// pages leaves a frame with less to draw.
 constexpr double kSendSecondsPerFrame = 0.002;
+constexpr double kSendSecondsPerFrameForPanels = 0.006;
 constexpr int kRowsPerStrip = 64;
 /// Keeps to the full size until the half size would hardly be stretched.
 constexpr float kSharpnessBias = -0.4f;
@@ -40,12 +42,6 @@ constexpr float kDensityWithoutHalfLevel = 1.5f;
 constexpr int kMostTexelsOfChangingOpacity = 64 * 64;
 /// A full page's half size takes as long as reading it: its rows are made on several threads.
 constexpr int kHalfRowsApart = 128;
-
-bool HasSize(SDL_Texture* copy, const SDL_Surface& surface) {
-  int width = 0, height = 0;
-  return copy && SDL_QueryTexture(copy, nullptr, nullptr, &width, &height) == 0 && width == surface.w &&
-         height == surface.h;
-}
 
 /// The atlas tool writes "name_1x.png" beside each dense page.
 std::string FileOf(const Texture& page, bool coarse) {
@@ -75,6 +71,18 @@ SdlSurface HalfSize(const SDL_Surface& full) {
     }
   });
   return half;
+}
+
+/// What a driver may put before or after a copy's pixels, and round them up to.
+constexpr size_t kRoomToSpare = size_t{1} << 20;
+/// The coarse pages of a small screen would pay for their room with memory that it cannot spare, to save 3 ms
+/// a page.
+constexpr size_t kLeastRoomBytes = size_t{8} << 20;
+
+/// Has the system give the memory its pages now.
+void Touch(char* room, size_t bytes) {
+  constexpr size_t kSystemPage = 4096;
+  for (size_t at = 0; at < bytes; at += kSystemPage) static_cast<volatile char*>(room)[at] = 0;
 }
 
 template <class Function>
@@ -161,13 +169,27 @@ void TextureCache::Need(const Texture& texture) {
     entry.pixels = {};
     entry.ready = false;
     entry.rowsSent = 0;
+    entry.soon = false;
   }
   std::erase(waiting_, &texture);
   // A new screen needs several pages at once, which are read side by side: its frame holds them all until it
   // is drawn whichever way they are read.
-  const auto reading =
-      std::ranges::count_if(entries_, [](const auto& other) { return other.second.reading.valid(); });
-  Start(entry, texture, !texture.file.empty() && static_cast<size_t>(reading) < kMostReadsAtOnce);
+  Start(entry, texture, !texture.file.empty() && ReadsUnderWay() < kMostReadsAtOnce);
+}
+
+size_t TextureCache::ReadsUnderWay() const {
+  return static_cast<size_t>(
+      std::ranges::count_if(entries_, [](const auto& entry) { return entry.second.reading.valid(); }));
+}
+
+// A page that cannot start now is asked for again by the next frame.
+void TextureCache::NeedSoon(const Texture& texture) {
+  const auto found = entries_.find(texture.id);
+  const bool current = found != entries_.end() && found->second.revision == texture.revision &&
+                       found->second.coarse == WantsCoarse(texture);
+  if (!current && !texture.file.empty() && ReadsUnderWay() >= kMostReadsAtOnce) return;
+  Need(texture);
+  entries_.at(texture.id).soon = true;
 }
 
 void TextureCache::Start(Entry& entry, const Texture& texture, bool apart) {
@@ -181,12 +203,22 @@ void TextureCache::Start(Entry& entry, const Texture& texture, bool apart) {
     entry.pixels = Read(source, ViewOf(texture), straight, half);
     return;
   }
-  entry.reading = std::async(std::launch::async, [source = std::move(source), straight, half] {
-    Pixels pixels = Read(source, nullptr, straight, half);
-    // SDL frees what it keeps for a thread, such as its error text, only for threads of its own.
-    SDL_TLSCleanup();
-    return pixels;
-  });
+  // Memory that the process has not had before takes a while to touch the first time, 15 ms for a full page
+  // with its half size here, and the driver touches a copy's all at once as it makes it. So the reading
+  // thread touches room of that size in the heap that the drawing thread takes copies from, which gives it
+  // back just before it makes the copy, to be placed there.
+  if (opengl_ && entry.bytes >= kLeastRoomBytes) {
+    entry.room.reset(new (std::nothrow) char[entry.bytes + kRoomToSpare]);
+  }
+  entry.reading =
+      std::async(std::launch::async, [source = std::move(source), straight, half, room = entry.room.get(),
+                                      bytes = entry.bytes + kRoomToSpare] {
+        if (room) Touch(room, bytes);
+        Pixels pixels = Read(source, nullptr, straight, half);
+        // SDL frees what it keeps for a thread, such as its error text, only for threads of its own.
+        SDL_TLSCleanup();
+        return pixels;
+      });
 }
 
 void TextureCache::Prefetch(const Texture& texture) {
@@ -222,35 +254,60 @@ bool TextureCache::Prepare(Entry& entry) {
     if (!entry.file.empty()) Log::Error(fmt::format("Cannot read {}: {}", entry.file, entry.pixels.error));
     return false;
   }
-  if (HasSize(entry.copy.get(), *surface)) return true;
-  entry.copy.reset(SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, surface->w,
-                                     surface->h));
-  if (!entry.copy) {
+  const glm::ivec2 size(surface->w, surface->h);
+  if (entry.copy && entry.size == size) return true;
+  entry.room.reset();
+  // With a half size, GL is given the levels itself: SDL would give the first alone, which the driver would
+  // then make again beside the second.
+  const glm::ivec2 made = entry.pixels.half ? glm::ivec2(1) : size;
+  entry.copy.reset(
+      SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, made.x, made.y));
+  if (!entry.copy || (entry.pixels.half && !MakeLevels(*entry.copy, size))) {
     Log::Error(fmt::format("Cannot make a texture: {}", SDL_GetError()));
     return false;
   }
   SDL_SetTextureScaleMode(entry.copy.get(), SDL_ScaleModeLinear);
   if (premultiplied_) SDL_SetTextureBlendMode(entry.copy.get(), PremultipliedBlend());
-  if (entry.pixels.half) MakeRoomForHalfLevel(*entry.copy, *surface);
+  if (entry.pixels.half) Filter(*entry.copy);
+  entry.size = size;
   entry.rowsSent = 0;
   return true;
 }
 
-// A driver may make room for a texture's smaller levels only where its first level comes while filtering
-// reads them, and keep a size once given in the room already made. Given later, the half size of a full page
-// would get room of its own, in 8 to 10 ms, and the page would be copied over to join it as it is first
-// drawn. So the first level is given anew after a size that cannot stay.
-void TextureCache::MakeRoomForHalfLevel(SDL_Texture& copy, const SDL_Surface& full) {
-  if (SDL_GL_BindTexture(&copy, nullptr, nullptr) != 0) return;
+// A driver makes room for a texture's smaller levels only where its first level comes while filtering reads
+// them. Given later, the half size of a full page would get room of its own, in 8 to 10 ms, and the page
+// would be copied over to join it as it is first drawn.
+bool TextureCache::MakeLevels(SDL_Texture& copy, glm::ivec2 size) {
+  if (SDL_GL_BindTexture(&copy, nullptr, nullptr) != 0) return false;
   const auto set = GlFunction<decltype(glTexParameteri)>("glTexParameteri");
   const auto image = GlFunction<decltype(glTexImage2D)>("glTexImage2D");
   set(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 1);
   set(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
-  for (const glm::ivec2 size : {glm::ivec2(1), glm::ivec2(full.w, full.h)}) {
-    image(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-  }
-  image(GL_TEXTURE_2D, 1, GL_RGBA8, std::max(full.w / 2, 1), std::max(full.h / 2, 1), 0, GL_RGBA,
+  image(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  image(GL_TEXTURE_2D, 1, GL_RGBA8, std::max(size.x / 2, 1), std::max(size.y / 2, 1), 0, GL_RGBA,
         GL_UNSIGNED_BYTE, nullptr);
+  SDL_GL_UnbindTexture(&copy);
+  return true;
+}
+
+// After SDL, which sets a filter of its own.
+void TextureCache::Filter(SDL_Texture& copy) {
+  if (SDL_GL_BindTexture(&copy, nullptr, nullptr) != 0) return;
+  const auto set = GlFunction<decltype(glTexParameterf)>("glTexParameterf");
+  set(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, kSharpnessBias);
+  set(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+  SDL_GL_UnbindTexture(&copy);
+}
+
+// Into the first level, as SDL does not know how large GL's is.
+void TextureCache::SendRows(SDL_Texture& copy, const SDL_Surface& surface, int first, int count) {
+  if (SDL_GL_BindTexture(&copy, nullptr, nullptr) != 0) return;
+  const auto send = GlFunction<decltype(glTexSubImage2D)>("glTexSubImage2D");
+  const auto store = GlFunction<decltype(glPixelStorei)>("glPixelStorei");
+  store(GL_UNPACK_ROW_LENGTH, surface.pitch / 4);
+  send(GL_TEXTURE_2D, 0, 0, first, surface.w, count, GL_RGBA, GL_UNSIGNED_BYTE,
+       static_cast<const uint8_t*>(surface.pixels) + static_cast<ptrdiff_t>(first) * surface.pitch);
+  store(GL_UNPACK_ROW_LENGTH, 0);
   SDL_GL_UnbindTexture(&copy);
 }
 
@@ -260,6 +317,7 @@ void TextureCache::Send(Entry& entry, uint64_t until) {
       // Drawn as nothing, and not asked for again.
       entry.pixels = {};
       entry.copy.reset();
+      entry.size = {};
       entry.opaque = {};
       entry.ready = true;
       return;
@@ -268,10 +326,15 @@ void TextureCache::Send(Entry& entry, uint64_t until) {
   SDL_Surface& surface = *entry.pixels.full;
   while (entry.rowsSent < surface.h) {
     const int rows = std::min(kRowsPerStrip, surface.h - entry.rowsSent);
-    const SDL_Rect strip{0, entry.rowsSent, surface.w, rows};
-    SDL_UpdateTexture(entry.copy.get(), &strip,
-                      static_cast<uint8_t*>(surface.pixels) + static_cast<ptrdiff_t>(strip.y) * surface.pitch,
-                      surface.pitch);
+    if (entry.pixels.half) {
+      SendRows(*entry.copy, surface, entry.rowsSent, rows);
+    } else {
+      const SDL_Rect strip{0, entry.rowsSent, surface.w, rows};
+      SDL_UpdateTexture(
+          entry.copy.get(), &strip,
+          static_cast<uint8_t*>(surface.pixels) + static_cast<ptrdiff_t>(strip.y) * surface.pitch,
+          surface.pitch);
+    }
     entry.rowsSent += rows;
     if (SDL_GetPerformanceCounter() > until) break;
   }
@@ -284,15 +347,11 @@ void TextureCache::Send(Entry& entry, uint64_t until) {
 
 void TextureCache::AddHalfLevel(SDL_Texture& copy, SDL_Surface& half) {
   if (SDL_GL_BindTexture(&copy, nullptr, nullptr) != 0) return;
-  const auto set = GlFunction<decltype(glTexParameterf)>("glTexParameterf");
   const auto send = GlFunction<decltype(glTexSubImage2D)>("glTexSubImage2D");
   const auto store = GlFunction<decltype(glPixelStorei)>("glPixelStorei");
   store(GL_UNPACK_ROW_LENGTH, half.pitch / 4);
   send(GL_TEXTURE_2D, 1, 0, 0, half.w, half.h, GL_RGBA, GL_UNSIGNED_BYTE, half.pixels);
   store(GL_UNPACK_ROW_LENGTH, 0);
-  set(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 1);
-  set(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, kSharpnessBias);
-  set(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
   SDL_GL_UnbindTexture(&copy);
 }
 
@@ -300,16 +359,22 @@ void TextureCache::EndFrame() {
   KeepToBudget();
   StartReads();
   const uint64_t until = CounterAfter(kSendSecondsPerFrame);
+  SendRead(true, CounterAfter(kSendSecondsPerFrameForPanels));
+  SendRead(false, until);
+  expected_.clear();
+  ++frame_;
+}
+
+void TextureCache::SendRead(bool soon, uint64_t until) {
   for (auto& [id, entry] : entries_) {
-    if (entry.ready || (entry.reading.valid() &&
-                        entry.reading.wait_for(std::chrono::seconds(0)) != std::future_status::ready)) {
+    if (SDL_GetPerformanceCounter() > until) return;
+    if (entry.ready || entry.soon != soon ||
+        (entry.reading.valid() &&
+         entry.reading.wait_for(std::chrono::seconds(0)) != std::future_status::ready)) {
       continue;
     }
     Send(entry, until);
-    if (SDL_GetPerformanceCounter() > until) break;
   }
-  expected_.clear();
-  ++frame_;
 }
 
 // What has just been drawn, or is on its way, stays. Then what the game expects, in its order, as far as it

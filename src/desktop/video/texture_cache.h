@@ -27,6 +27,9 @@ class TextureCache {
   bool IsPremultiplied() const { return premultiplied_; }
   /// Starts to read a texture that this frame draws, so that the new pages of a screen are read side by side.
   void Need(const Texture& texture);
+  /// For a page that a panel held back waits for: starts to read it, as `Need` does, but never on this
+  /// thread, and has it sent before the pages that are only expected.
+  void NeedSoon(const Texture& texture);
   /// Has a page that a later frame will need read and sent in spare time, as far as the budget allows.
   void Prefetch(const Texture& texture);
   /// Ready to draw with, at once; a page not ready is finished now. Null when the texture cannot be had,
@@ -67,9 +70,14 @@ class TextureCache {
     int bandRows = 0;
   };
 
+  /// Memory of a copy's size, touched on the thread that reads its page: see `Start`.
+  using Room = std::unique_ptr<char[]>;
+
   struct Entry {
     /// Made once the pixels are in hand; drawable once `ready`.
     SdlTexture copy;
+    glm::ivec2 size{0};
+    Room room;
     unsigned revision = 0;
     bool coarse = false;
     /// Empty for pixels in memory.
@@ -82,6 +90,8 @@ class TextureCache {
     std::future<Pixels> reading;
     Pixels pixels;
     int rowsSent = 0;
+    /// A panel waits for it.
+    bool soon = false;
   };
 
   bool WantsCoarse(const Texture& texture) const;
@@ -90,11 +100,16 @@ class TextureCache {
   /// Reads the texture's pixels, on a thread of its own when `apart`.
   void Start(Entry& entry, const Texture& texture, bool apart);
   void StartReads();
+  size_t ReadsUnderWay() const;
+  /// Sends what has been read of the pages that are, or are not, wanted soon, until `until`.
+  void SendRead(bool soon, uint64_t until);
   /// Sends rows of a page whose pixels are in hand, until it is done or `until` (a performance counter)
   /// passes.
   void Send(Entry& entry, uint64_t until);
   bool Prepare(Entry& entry);
-  void MakeRoomForHalfLevel(SDL_Texture& copy, const SDL_Surface& full);
+  bool MakeLevels(SDL_Texture& copy, glm::ivec2 size);
+  void Filter(SDL_Texture& copy);
+  void SendRows(SDL_Texture& copy, const SDL_Surface& surface, int first, int count);
   void AddHalfLevel(SDL_Texture& copy, SDL_Surface& half);
   void KeepToBudget();
   static glm::ivec2 SizeOf(const Texture& texture, bool coarse);
@@ -109,6 +124,7 @@ class TextureCache {
   std::vector<const Texture*> expected_;
   std::deque<const Texture*> waiting_;
   std::optional<float> screen_density_;
+
   int64_t frame_ = 0;
 };
 

@@ -30,7 +30,11 @@ struct Hole {
 DrawList DrawScene() {
   std::vector<Placed> graphics;
   std::vector<Hole> holes;
+  std::vector<DrawList::Reveal> reveals;
   VisitPlaced([&](Node& node, const Placement& placement) {
+    if (placement.reveal == reinterpret_cast<uintptr_t>(&node)) {
+      reveals.push_back({placement.reveal, placement.revealWithin});
+    }
     for (const auto& component : node.Components()) {
       auto* graphic = dynamic_cast<Graphic*>(component.get());
       if (!graphic || !graphic->IsEnabled()) continue;
@@ -48,10 +52,11 @@ DrawList DrawScene() {
 
   for (const Placed& placed : graphics) placed.graphic->PrepareToDraw(placed.placement.toDrawn);
   DrawList list{Engine::Get().screenSize, Screen::background};
+  list.reveals = std::move(reveals);
   Painter painter(list);
   for (const auto& [graphic, placement, key] : graphics) {
     const Color tint = graphic->color.WithAlpha(graphic->color.a * placement.alpha);
-    painter.setup = {placement.toDrawn, tint, graphic->additive, placement.clip};
+    painter.setup = {placement.toDrawn, tint, graphic->additive, placement.clip, {}, placement.reveal};
     for (const Hole& hole : holes) {
       if (graphic->masked && hole.Cuts(key)) painter.setup.holes.push_back(hole.rect);
     }

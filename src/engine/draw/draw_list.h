@@ -17,6 +17,17 @@ struct DrawList {
   struct Batch {
     const Texture* texture = nullptr;
     std::vector<Vertex> vertices;
+    /// The panel that it belongs to, if any: see `Reveal`.
+    uint64_t reveal = 0;
+  };
+
+  /// A panel that, when it comes on show, the host draws only once the pages of its batches are in, or after
+  /// a short while at the latest; until then it is left out, with any panel within it. Reading, the host
+  /// sends its pages first.
+  struct Reveal {
+    uint64_t id = 0;
+    /// The panel that it lies within; 0 for none.
+    uint64_t within = 0;
   };
 
   Vec2 screenSize{0};
@@ -24,6 +35,7 @@ struct DrawList {
   std::vector<Batch> batches;
   /// Atlas pages that a later frame will need, for the host to read in its spare time.
   std::vector<const Texture*> upcoming;
+  std::vector<Reveal> reveals;
 };
 
 /// Draws the running engine's scene.

@@ -8,7 +8,9 @@ namespace velmorra {
 /// clipped. Whatever is under no layer has depth 0.
 class Layer final : public Component {
  public:
-  void Describe(Fields& f) override { f("depth", depth)("clipSize", clipSize)("clipCentre", clipCentre); }
+  void Describe(Fields& f) override {
+    f("depth", depth)("clipSize", clipSize)("clipCentre", clipCentre)("waitsForPictures", waitsForPictures);
+  }
 
   /// Adds `change` to the depth of every layer on or below an object.
   static void ShiftDepths(Node& root, int change);
@@ -17,6 +19,9 @@ class Layer final : public Component {
   /// The local rectangle outside which nothing below is drawn or pressed; a size of 0 clips nothing.
   Vec2 clipSize{0};
   Vec2 clipCentre{0};
+  /// When it comes on show, what lies below is drawn only once the pages of its pictures are in, for at most
+  /// a fraction of a second: a panel that covers the screen then holds back no frame while they are read.
+  bool waitsForPictures = false;
 };
 
 }  // namespace velmorra

@@ -123,8 +123,11 @@ size_t Painter::BatchFor(const Texture& texture, const Rect& bounds) {
 
   size_t batch = 0;
   for (int y = first.y; y <= last.y; ++y) batch = std::max(batch, std::ranges::max(row(y)));
-  while (batch < list_.batches.size() && list_.batches[batch].texture != &texture) ++batch;
-  if (batch == list_.batches.size()) list_.batches.push_back({&texture});
+  const auto fits = [&](const DrawList::Batch& other) {
+    return other.texture == &texture && other.reveal == setup.reveal;
+  };
+  while (batch < list_.batches.size() && !fits(list_.batches[batch])) ++batch;
+  if (batch == list_.batches.size()) list_.batches.push_back({&texture, {}, setup.reveal});
   for (int y = first.y; y <= last.y; ++y) std::ranges::fill(row(y), batch);
   return batch;
 }

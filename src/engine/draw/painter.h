@@ -21,6 +21,8 @@ class Painter {
     bool additive = false;
     Rect clip;
     std::vector<Rect> holes;
+    /// The panel that the shapes belong to; they share no batch with another's.
+    uint64_t reveal = 0;
   };
 
   explicit Painter(DrawList& list) : list_(list) {}

@@ -31,6 +31,10 @@ struct Walk {
         const Rect window = placement.toScreen.Bounds(Rect::Around(layer->clipCentre, layer->clipSize));
         placement.clip = placement.clip.Intersection(window);
       }
+      if (layer->waitsForPictures) {
+        placement.revealWithin = placement.reveal;
+        placement.reveal = reinterpret_cast<uintptr_t>(&node);
+      }
     }
     if (seen) visit(node, placement);
     for (const auto& child : node.Children()) Enter(*child, placement, seen);

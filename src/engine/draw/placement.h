@@ -16,6 +16,10 @@ struct Placement {
   int layerDepth = 0;
   /// `toScreen` with the objects' `drawScale`.
   Affine toDrawn = toScreen;
+  /// The nearest layer on or above the object that waits for its pictures, and the one that lies above that,
+  /// by their objects' addresses; 0 for none.
+  uint64_t reveal = 0;
+  uint64_t revealWithin = 0;
 };
 
 /// Back to front. Ties go by tree order.
