@@ -67,12 +67,14 @@ Routine GameManager::Co_GameStart(int stage) {
   co_await NextFrame();
   corePorts.stageList->SetNowPlayStage(stage - 1);
   corePorts.match->StartGame(stage);
+  entering_stage_ = 0;
 }
 
 bool GameManager::CanStartStage(int stage) { return DataManager::LoadStage(stage).has_value(); }
 
 bool GameManager::EnterStage(int stage) {
   if (!CanStartStage(stage)) return false;
+  entering_stage_ = stage;
   SetGameState(GAMESTATE::ThreeMatch);
   GameStart(stage);
   return true;

@@ -33,6 +33,8 @@ class GameManager final : public Component {
   static bool CanStartStage(int stage);
   /// Switches to the stage screen and starts the stage, unless its file is bad: then the screen stays.
   bool EnterStage(int stage);
+  /// From `EnterStage` until the stage is laid out, a frame later, the stage that it starts; 0 otherwise.
+  int EnteringStage() const { return entering_stage_; }
 
   // Loading
 
@@ -113,6 +115,7 @@ class GameManager final : public Component {
   RoutineHandle result_ad_timer_;
   RoutineHandle display_ad_timer_;
   bool loaded_ = false;
+  int entering_stage_ = 0;
 };
 
 }  // namespace velmorra

@@ -145,6 +145,7 @@ void Renderer::Draw(const DrawList& list, const Rect& viewport, bool holdingBack
       textures_.Need(*batch.texture);
     }
   }
+  for (const Texture* texture : list.soon) textures_.NeedSoon(*texture);
   for (const Texture* texture : list.upcoming) textures_.Prefetch(*texture);
   textures_.MakeRoom();
   const Vec2 scale = viewport.Size() / list.screenSize;

@@ -73,10 +73,10 @@ SdlSurface HalfSize(const SDL_Surface& full) {
   return half;
 }
 
-/// What a driver may put before or after a copy's pixels, and round them up to.
-constexpr size_t kRoomToSpare = size_t{1} << 20;
-/// The coarse pages of a small screen would pay for their room with memory that it cannot spare, to save 3 ms
-/// a page.
+/// What a driver may put before or after a copy's pixels, and round them up to, as a share of them.
+constexpr size_t kShareToSpare = 16;
+/// The coarse pages of a small screen read ahead would pay for their room with memory that it cannot spare,
+/// to save 3 ms a page; the pages wanted soon are used at once.
 constexpr size_t kLeastRoomBytes = size_t{8} << 20;
 
 /// Has the system give the memory its pages now.
@@ -157,7 +157,7 @@ TextureCache::Pixels TextureCache::Read(const Source& source, SdlSurface view, b
   return pixels;
 }
 
-void TextureCache::Need(const Texture& texture) {
+void TextureCache::Need(const Texture& texture, bool soon) {
   const bool coarse = WantsCoarse(texture);
   auto [place, isNew] = entries_.try_emplace(texture.id);
   Entry& entry = place->second;
@@ -169,8 +169,8 @@ void TextureCache::Need(const Texture& texture) {
     entry.pixels = {};
     entry.ready = false;
     entry.rowsSent = 0;
-    entry.soon = false;
   }
+  entry.soon = soon;
   std::erase(waiting_, &texture);
   // A new screen needs several pages at once, which are read side by side: its frame holds them all until it
   // is drawn whichever way they are read.
@@ -188,7 +188,7 @@ void TextureCache::NeedSoon(const Texture& texture) {
   const bool current = found != entries_.end() && found->second.revision == texture.revision &&
                        found->second.coarse == WantsCoarse(texture);
   if (!current && !texture.file.empty() && ReadsUnderWay() >= kMostReadsAtOnce) return;
-  Need(texture);
+  Need(texture, true);
   entries_.at(texture.id).soon = true;
 }
 
@@ -206,15 +206,18 @@ void TextureCache::Start(Entry& entry, const Texture& texture, bool apart) {
   // Memory that the process has not had before takes a while to touch the first time, 15 ms for a full page
   // with its half size here, and the driver touches a copy's all at once as it makes it. So the reading
   // thread touches room of that size in the heap that the drawing thread takes copies from, which gives it
-  // back just before it makes the copy, to be placed there.
-  if (opengl_ && entry.bytes >= kLeastRoomBytes) {
-    entry.room.reset(new (std::nothrow) char[entry.bytes + kRoomToSpare]);
+  // back just before it makes the copy, to be placed there. Touched beside the reading, the room keeps a
+  // frame that waits for the page waiting no longer.
+  if (opengl_ && (entry.soon || entry.bytes >= kLeastRoomBytes)) {
+    entry.room.reset(new (std::nothrow) char[entry.bytes + entry.bytes / kShareToSpare]);
   }
   entry.reading =
       std::async(std::launch::async, [source = std::move(source), straight, half, room = entry.room.get(),
-                                      bytes = entry.bytes + kRoomToSpare] {
-        if (room) Touch(room, bytes);
+                                      bytes = entry.bytes + entry.bytes / kShareToSpare] {
+        std::future<void> touched;
+        if (room) touched = std::async(std::launch::async, [room, bytes] { Touch(room, bytes); });
         Pixels pixels = Read(source, nullptr, straight, half);
+        if (touched.valid()) touched.wait();
         // SDL frees what it keeps for a thread, such as its error text, only for threads of its own.
         SDL_TLSCleanup();
         return pixels;

@@ -26,9 +26,9 @@ class TextureCache {
   /// False for a renderer that cannot blend premultiplied colours, whose copies have straight alpha.
   bool IsPremultiplied() const { return premultiplied_; }
   /// Starts to read a texture that this frame draws, so that the new pages of a screen are read side by side.
-  void Need(const Texture& texture);
-  /// For a page that a panel held back waits for: starts to read it, as `Need` does, but never on this
-  /// thread, and has it sent before the pages that are only expected.
+  void Need(const Texture& texture) { Need(texture, false); }
+  /// For a page that a panel held back waits for, or that the next few frames draw: starts to read it, as
+  /// `Need` does, but never on this thread, and has it sent before the pages that are only expected.
   void NeedSoon(const Texture& texture);
   /// Has a page that a later frame will need read and sent in spare time, as far as the budget allows.
   void Prefetch(const Texture& texture);
@@ -98,6 +98,7 @@ class TextureCache {
   bool WantsHalfLevel(const Texture& texture, bool coarse) const;
   static Pixels Read(const Source& source, SdlSurface view, bool straight, bool half);
   /// Reads the texture's pixels, on a thread of its own when `apart`.
+  void Need(const Texture& texture, bool soon);
   void Start(Entry& entry, const Texture& texture, bool apart);
   void StartReads();
   size_t ReadsUnderWay() const;

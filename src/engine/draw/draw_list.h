@@ -35,6 +35,8 @@ struct DrawList {
   std::vector<Batch> batches;
   /// Atlas pages that a later frame will need, for the host to read in its spare time.
   std::vector<const Texture*> upcoming;
+  /// Atlas pages that the next few frames will draw, for the host to read now.
+  std::vector<const Texture*> soon;
   std::vector<Reveal> reveals;
 };
 

@@ -34,8 +34,10 @@ class Painter {
   /// Corners in order round the edge.
   void Quad(const Texture& texture, const std::array<MeshVertex, 4>& corners);
   void Triangle(const Texture& texture, const std::array<MeshVertex, 3>& corners);
-  /// Draws nothing, but has the host get the picture ready.
-  void Expect(const Picture& picture) { list_.upcoming.push_back(picture.texture); }
+  /// Draws nothing, but has the host get the picture ready: `soon` for one that the next few frames draw.
+  void Expect(const Picture& picture, bool soon = false) {
+    (soon ? list_.soon : list_.upcoming).push_back(picture.texture);
+  }
 
  private:
   void Polygon(const Texture& texture, std::span<const MeshVertex> corners);

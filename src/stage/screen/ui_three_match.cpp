@@ -70,7 +70,15 @@ void UI_ThreeMatch::OnStart() {
   ObjectPool::Instance->CreatePool(PF_ScoreText, kScoreLabelPool);
 }
 
-void UI_ThreeMatch::StartUI() { ThreeMatch_Obj->Show(); }
+// The stage is laid out a frame after its screen comes on show, which already has the stage's land behind.
+void UI_ThreeMatch::StartUI() {
+  if (const int stage = GameManager::Instance->EnteringStage()) ShowLand(stage);
+  ThreeMatch_Obj->Show();
+}
+
+void UI_ThreeMatch::ShowLand(int stage) {
+  Child<Sprite>("Backdrop").SetPicture("backdrops/" + std::string(LandOfStage(stage)));
+}
 
 void UI_ThreeMatch::EndUI() {
   if (ThreeMatch_Obj) ThreeMatch_Obj->Hide();
@@ -97,8 +105,7 @@ void UI_ThreeMatch::UI_Init() {
   ClearMissionItemAnim();
   HideSkipButton();
 
-  const std::string_view land = LandOfStage(MatchManager::Instance->m_StageIndex);
-  Child<Sprite>("Backdrop").SetPicture("backdrops/" + std::string(land));
+  ShowLand(MatchManager::Instance->m_StageIndex);
   CashItemInit();
   CashUseCnt = {};
   JellyMon_Select(false);

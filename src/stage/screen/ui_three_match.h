@@ -96,6 +96,7 @@ class UI_ThreeMatch final : public UI_Base, public StageView, public JellyMonPro
   PerBooster<int> CashUseCnt{};
 
  private:
+  void ShowLand(int stage);
   void OnCreate() override;
   void OnStart() override;
   void OnShown() override;
