@@ -78,6 +78,20 @@ TEST_F(WorldMapTest, ExpectsTheFrontiersBackdropBeforeTheBoardsPages) {
   }
 }
 
+// The stage is laid out a frame after its screen comes on show; that frame already draws its land, and asks
+// for the board's pages to be read at once.
+TEST_F(WorldMapTest, AStagesScreenShowsItsLandAndWantsTheBoardsPagesFromItsFirstFrame) {
+  StartOnMap(147);
+  ASSERT_NE(LandOfStage(148), LandOfStage(1));
+  ASSERT_TRUE(GameManager::Instance->EnterStage(148));
+  const DrawList frame = DrawScene();
+  std::vector<const Texture*> drawn;
+  for (const auto& batch : frame.batches) drawn.push_back(batch.texture);
+  EXPECT_THAT(drawn, Contains(Picture::Get(fmt::format("backdrops/{}", LandOfStage(148)))->texture));
+  EXPECT_THAT(drawn, Not(Contains(Picture::Get(fmt::format("backdrops/{}", LandOfStage(1)))->texture)));
+  EXPECT_THAT(frame.soon, Contains(Picture::Get("board/bread_1")->texture));
+}
+
 TEST_F(WorldMapTest, ScrollsToTheFrontiersRowAndNoFurtherThanThreeRowsFromTheEnd) {
   // Rows are 240 apart; the first four stages start from 270, the later ones from 360.
   for (const auto& [cleared, place] : {std::pair{0, 270}, {3, 270}, {20, 840}, {299, 17400}, {300, 17160}}) {
