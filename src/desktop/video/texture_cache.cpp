@@ -75,8 +75,8 @@ SdlSurface HalfSize(const SDL_Surface& full) {
 
 /// What a driver may put before or after a copy's pixels, and round them up to, as a share of them.
 constexpr size_t kShareToSpare = 16;
-/// The coarse pages of a small screen read ahead would pay for their room with memory that it cannot spare,
-/// to save 3 ms a page; the pages wanted soon are used at once.
+/// The coarse pages of a small screen would pay for their room with memory that it cannot spare, to save 3 ms
+/// a page.
 constexpr size_t kLeastRoomBytes = size_t{8} << 20;
 
 /// Has the system give the memory its pages now.
@@ -208,7 +208,7 @@ void TextureCache::Start(Entry& entry, const Texture& texture, bool apart) {
   // thread touches room of that size in the heap that the drawing thread takes copies from, which gives it
   // back just before it makes the copy, to be placed there. Touched beside the reading, the room keeps a
   // frame that waits for the page waiting no longer.
-  if (opengl_ && (entry.soon || entry.bytes >= kLeastRoomBytes)) {
+  if (opengl_ && entry.bytes >= kLeastRoomBytes) {
     entry.room.reset(new (std::nothrow) char[entry.bytes + entry.bytes / kShareToSpare]);
   }
   entry.reading =
