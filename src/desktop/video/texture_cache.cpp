@@ -162,7 +162,10 @@ void TextureCache::Need(const Texture& texture, bool soon) {
   auto [place, isNew] = entries_.try_emplace(texture.id);
   Entry& entry = place->second;
   entry.lastUsed = frame_;
-  if (!isNew && entry.revision == texture.revision && entry.coarse == coarse) return;
+  if (!isNew && entry.revision == texture.revision && entry.coarse == coarse) {
+    entry.soon = entry.soon || soon;
+    return;
+  }
   if (!isNew) {
     if (entry.reading.valid()) entry.reading.wait();
     entry.reading = {};
@@ -189,7 +192,6 @@ void TextureCache::NeedSoon(const Texture& texture) {
                        found->second.coarse == WantsCoarse(texture);
   if (!current && !texture.file.empty() && ReadsUnderWay() >= kMostReadsAtOnce) return;
   Need(texture, true);
-  entries_.at(texture.id).soon = true;
 }
 
 void TextureCache::Start(Entry& entry, const Texture& texture, bool apart) {
@@ -302,13 +304,13 @@ void TextureCache::Filter(SDL_Texture& copy) {
   SDL_GL_UnbindTexture(&copy);
 }
 
-// Into the first level, as SDL does not know how large GL's is.
-void TextureCache::SendRows(SDL_Texture& copy, const SDL_Surface& surface, int first, int count) {
+// Straight to GL, as SDL knows of neither the half size nor how large the first level is.
+void TextureCache::SendRows(SDL_Texture& copy, int level, const SDL_Surface& surface, int first, int count) {
   if (SDL_GL_BindTexture(&copy, nullptr, nullptr) != 0) return;
   const auto send = GlFunction<decltype(glTexSubImage2D)>("glTexSubImage2D");
   const auto store = GlFunction<decltype(glPixelStorei)>("glPixelStorei");
   store(GL_UNPACK_ROW_LENGTH, surface.pitch / 4);
-  send(GL_TEXTURE_2D, 0, 0, first, surface.w, count, GL_RGBA, GL_UNSIGNED_BYTE,
+  send(GL_TEXTURE_2D, level, 0, first, surface.w, count, GL_RGBA, GL_UNSIGNED_BYTE,
        static_cast<const uint8_t*>(surface.pixels) + static_cast<ptrdiff_t>(first) * surface.pitch);
   store(GL_UNPACK_ROW_LENGTH, 0);
   SDL_GL_UnbindTexture(&copy);
@@ -330,7 +332,7 @@ void TextureCache::Send(Entry& entry, uint64_t until) {
   while (entry.rowsSent < surface.h) {
     const int rows = std::min(kRowsPerStrip, surface.h - entry.rowsSent);
     if (entry.pixels.half) {
-      SendRows(*entry.copy, surface, entry.rowsSent, rows);
+      SendRows(*entry.copy, 0, surface, entry.rowsSent, rows);
     } else {
       const SDL_Rect strip{0, entry.rowsSent, surface.w, rows};
       SDL_UpdateTexture(
@@ -342,20 +344,10 @@ void TextureCache::Send(Entry& entry, uint64_t until) {
     if (SDL_GetPerformanceCounter() > until) break;
   }
   if (entry.rowsSent < surface.h) return;
-  if (entry.pixels.half) AddHalfLevel(*entry.copy, *entry.pixels.half);
+  if (SDL_Surface* half = entry.pixels.half.get()) SendRows(*entry.copy, 1, *half, 0, half->h);
   entry.opaque = std::move(entry.pixels.opaque);
   entry.pixels = {};
   entry.ready = true;
-}
-
-void TextureCache::AddHalfLevel(SDL_Texture& copy, SDL_Surface& half) {
-  if (SDL_GL_BindTexture(&copy, nullptr, nullptr) != 0) return;
-  const auto send = GlFunction<decltype(glTexSubImage2D)>("glTexSubImage2D");
-  const auto store = GlFunction<decltype(glPixelStorei)>("glPixelStorei");
-  store(GL_UNPACK_ROW_LENGTH, half.pitch / 4);
-  send(GL_TEXTURE_2D, 1, 0, 0, half.w, half.h, GL_RGBA, GL_UNSIGNED_BYTE, half.pixels);
-  store(GL_UNPACK_ROW_LENGTH, 0);
-  SDL_GL_UnbindTexture(&copy);
 }
 
 void TextureCache::EndFrame() {

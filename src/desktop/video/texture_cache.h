@@ -110,8 +110,7 @@ class TextureCache {
   bool Prepare(Entry& entry);
   bool MakeLevels(SDL_Texture& copy, glm::ivec2 size);
   void Filter(SDL_Texture& copy);
-  void SendRows(SDL_Texture& copy, const SDL_Surface& surface, int first, int count);
-  void AddHalfLevel(SDL_Texture& copy, SDL_Surface& half);
+  void SendRows(SDL_Texture& copy, int level, const SDL_Surface& surface, int first, int count);
   void KeepToBudget();
   static glm::ivec2 SizeOf(const Texture& texture, bool coarse);
   size_t BytesOf(const Texture& texture, bool coarse) const;
