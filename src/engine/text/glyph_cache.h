@@ -12,9 +12,11 @@ namespace velmorra {
 /// unused the longest is wiped.
 class GlyphCache {
  public:
-  static constexpr int kPageSide = 1024;
+  /// A page is made whole as it is first needed, all in one frame: small pages make that frame short, and
+  /// still hold the largest glyph.
+  static constexpr int kPageSide = 512;
   /// Only a single frame that needs more makes the cache exceed this.
-  static constexpr size_t kPageBudget = 4;
+  static constexpr size_t kPageBudget = 16;
 
   struct Entry {
     /// Null for a glyph without ink.
