@@ -288,9 +288,15 @@ bool TextureCache::MakeLevels(SDL_Texture& copy, glm::ivec2 size) {
   const auto image = GlFunction<decltype(glTexImage2D)>("glTexImage2D");
   set(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 1);
   set(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
-  image(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-  image(GL_TEXTURE_2D, 1, GL_RGBA8, std::max(size.x / 2, 1), std::max(size.y / 2, 1), 0, GL_RGBA,
-        GL_UNSIGNED_BYTE, nullptr);
+  // Given its levels one by one, the driver makes room for every smaller level down to a texel: a third more
+  // than the half size needs.
+  if (const auto storage = GlFunction<std::remove_pointer_t<PFNGLTEXSTORAGE2DPROC>>("glTexStorage2D")) {
+    storage(GL_TEXTURE_2D, 2, GL_RGBA8, size.x, size.y);
+  } else {
+    image(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    image(GL_TEXTURE_2D, 1, GL_RGBA8, std::max(size.x / 2, 1), std::max(size.y / 2, 1), 0, GL_RGBA,
+          GL_UNSIGNED_BYTE, nullptr);
+  }
   SDL_GL_UnbindTexture(&copy);
   return true;
 }
