@@ -47,7 +47,7 @@ TEST_F(TextureCacheTest, ReadsAnExpectedPageBetweenFramesUntilItCanBeDrawnAtOnce
       ++frames;
     }
     ASSERT_TRUE(cache.IsReady(page)) << density;
-    // It went a strip at a time, and on a dense screen at full size, without the half size.
+    // It took more than a frame, and on a dense screen it is at full size, without the half size.
     EXPECT_GT(frames, 1);
     const size_t side = density > 1 ? 1 : 2;
     EXPECT_EQ(cache.ResidentBytes(), page.width / side * (page.height / side) * 4) << density;
@@ -174,6 +174,58 @@ TEST_F(OpenGlTextureCacheTest, AFullPageOnAScreenALittleDenseGetsAHalfSizeOfTheM
   // Texels 0, 1, 4 and 5 make the first; 2, 3, 6 and 7 the second.
   EXPECT_THAT(half, testing::ElementsAre(75, 38, 0, 240, 135, 68, 0, 240));
   EXPECT_EQ(full, page.pixels);
+}
+
+// A page from a file is made on a thread of its own, which leaves it, half size and all, for this one to
+// draw.
+TEST_F(OpenGlTextureCacheTest, APageReadAheadIsMadeElsewhereWithItsHalfSizeAndDrawnFromHere) {
+  ASSERT_TRUE(opengl_);
+  TextureCache cache(*opengl_);
+  cache.SetScreenDensity(1.2f);
+  const Texture& page = *Picture::Get("ui/card")->texture;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (!cache.IsReady(page) && std::chrono::steady_clock::now() < deadline) {
+    cache.Prefetch(page);
+    cache.EndFrame();
+  }
+  ASSERT_TRUE(cache.IsReady(page));
+  SDL_Texture* copy = cache.Get(page);
+  ASSERT_NE(copy, nullptr);
+  ASSERT_EQ(SDL_GL_BindTexture(copy, nullptr, nullptr), 0);
+  const auto size = reinterpret_cast<void (*)(GLenum, GLint, GLenum, GLint*)>(
+      SDL_GL_GetProcAddress("glGetTexLevelParameteriv"));
+  const auto read = reinterpret_cast<void (*)(GLenum, GLint, GLenum, GLenum, void*)>(
+      SDL_GL_GetProcAddress("glGetTexImage"));
+  std::array<GLint, 4> sides{};
+  size(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &sides[0]);
+  size(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &sides[1]);
+  size(GL_TEXTURE_2D, 1, GL_TEXTURE_WIDTH, &sides[2]);
+  size(GL_TEXTURE_2D, 1, GL_TEXTURE_HEIGHT, &sides[3]);
+  EXPECT_THAT(sides, testing::ElementsAre(page.width, page.height, page.width / 2, page.height / 2));
+  std::vector<uint8_t> full(static_cast<size_t>(sides[0]) * sides[1] * 4);
+  std::vector<uint8_t> half(static_cast<size_t>(sides[2]) * sides[3] * 4);
+  read(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, full.data());
+  read(GL_TEXTURE_2D, 1, GL_RGBA, GL_UNSIGNED_BYTE, half.data());
+  SDL_GL_UnbindTexture(copy);
+  // The page has ink, and each texel of its half size is the mean of four of the full size.
+  size_t inked = 0, unlike = 0;
+  for (int y = 0; y < sides[3]; ++y) {
+    for (int x = 0; x < sides[2]; ++x) {
+      for (int channel = 0; channel < 4; ++channel) {
+        const auto at = [&](int column, int row) {
+          return full[(static_cast<size_t>(row) * sides[0] + column) * 4 + channel];
+        };
+        const int mean =
+            (at(2 * x, 2 * y) + at(2 * x + 1, 2 * y) + at(2 * x, 2 * y + 1) + at(2 * x + 1, 2 * y + 1) + 2) /
+            4;
+        const uint8_t made = half[(static_cast<size_t>(y) * sides[2] + x) * 4 + channel];
+        if (std::abs(made - mean) > 1) ++unlike;
+        if (channel == 3 && made > 0) ++inked;
+      }
+    }
+  }
+  EXPECT_GT(inked, half.size() / 40);
+  EXPECT_EQ(unlike, 0);
 }
 
 // On a screen a little dense, OpenGL also gets a half size of each full page; that takes room too.

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <unordered_set>
+#include <utility>
 
 #include "desktop/video/png.h"
 #include "desktop/video/side_by_side.h"
@@ -73,18 +74,6 @@ SdlSurface HalfSize(const SDL_Surface& full) {
   return half;
 }
 
-/// What a driver may put before or after a copy's pixels, and round them up to, as a share of them.
-constexpr size_t kShareToSpare = 16;
-/// The coarse pages of a small screen would pay for their room with memory that it cannot spare, to save 3 ms
-/// a page.
-constexpr size_t kLeastRoomBytes = size_t{8} << 20;
-
-/// Has the system give the memory its pages now.
-void Touch(char* room, size_t bytes) {
-  constexpr size_t kSystemPage = 4096;
-  for (size_t at = 0; at < bytes; at += kSystemPage) static_cast<volatile char*>(room)[at] = 0;
-}
-
 template <class Function>
 Function* GlFunction(const char* name) {
   return reinterpret_cast<Function*>(SDL_GL_GetProcAddress(name));
@@ -106,7 +95,8 @@ SDL_BlendMode PremultipliedBlend() {
 TextureCache::TextureCache(SDL_Renderer& renderer)
     : renderer_(renderer),
       premultiplied_(SDL_SetRenderDrawBlendMode(&renderer, PremultipliedBlend()) == 0),
-      opengl_(IsOpenGl(renderer)) {
+      opengl_(IsOpenGl(renderer)),
+      maker_(opengl_ ? CopyMaker::Open(renderer) : nullptr) {
   SDL_SetRenderDrawBlendMode(&renderer, SDL_BLENDMODE_NONE);
   // Left to the first picture, this would run on several threads at once.
   IMG_Init(IMG_INIT_PNG);
@@ -168,6 +158,8 @@ void TextureCache::Need(const Texture& texture, bool soon) {
   }
   if (!isNew) {
     if (entry.reading.valid()) entry.reading.wait();
+    if (entry.making.valid()) entry.making.wait();
+    entry.making = {};
     entry.reading = {};
     entry.pixels = {};
     entry.ready = false;
@@ -205,25 +197,12 @@ void TextureCache::Start(Entry& entry, const Texture& texture, bool apart) {
     entry.pixels = Read(source, ViewOf(texture), straight, half);
     return;
   }
-  // Memory that the process has not had before takes a while to touch the first time, 15 ms for a full page
-  // with its half size here, and the driver touches a copy's all at once as it makes it. So the reading
-  // thread touches room of that size in the heap that the drawing thread takes copies from, which gives it
-  // back just before it makes the copy, to be placed there. Touched beside the reading, the room keeps a
-  // frame that waits for the page waiting no longer.
-  if (opengl_ && entry.bytes >= kLeastRoomBytes) {
-    entry.room.reset(new (std::nothrow) char[entry.bytes + entry.bytes / kShareToSpare]);
-  }
-  entry.reading =
-      std::async(std::launch::async, [source = std::move(source), straight, half, room = entry.room.get(),
-                                      bytes = entry.bytes + entry.bytes / kShareToSpare] {
-        std::future<void> touched;
-        if (room) touched = std::async(std::launch::async, [room, bytes] { Touch(room, bytes); });
-        Pixels pixels = Read(source, nullptr, straight, half);
-        if (touched.valid()) touched.wait();
-        // SDL frees what it keeps for a thread, such as its error text, only for threads of its own.
-        SDL_TLSCleanup();
-        return pixels;
-      });
+  entry.reading = std::async(std::launch::async, [source = std::move(source), straight, half] {
+    Pixels pixels = Read(source, nullptr, straight, half);
+    // SDL frees what it keeps for a thread, such as its error text, only for threads of its own.
+    SDL_TLSCleanup();
+    return pixels;
+  });
 }
 
 void TextureCache::Prefetch(const Texture& texture) {
@@ -261,7 +240,6 @@ bool TextureCache::Prepare(Entry& entry) {
   }
   const glm::ivec2 size(surface->w, surface->h);
   if (entry.copy && entry.size == size) return true;
-  entry.room.reset();
   // With a half size, GL is given the levels itself: SDL would give the first alone, which the driver would
   // then make again beside the second.
   const glm::ivec2 made = entry.pixels.half ? glm::ivec2(1) : size;
@@ -277,6 +255,69 @@ bool TextureCache::Prepare(Entry& entry) {
   entry.size = size;
   entry.rowsSent = 0;
   return true;
+}
+
+bool TextureCache::Hand(Entry& entry) {
+  if (entry.reading.valid()) entry.pixels = entry.reading.get();
+  SDL_Surface* surface = entry.pixels.full.get();
+  if (!surface) {
+    Log::Error(fmt::format("Cannot read {}: {}", entry.file, entry.pixels.error));
+    return false;
+  }
+  // SDL is given a texel, and the other thread the page.
+  entry.copy.reset(SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 1, 1));
+  GLint name = 0;
+  if (entry.copy && SDL_GL_BindTexture(entry.copy.get(), nullptr, nullptr) == 0) {
+    GlFunction<decltype(glGetIntegerv)>("glGetIntegerv")(GL_TEXTURE_BINDING_2D, &name);
+    SDL_GL_UnbindTexture(entry.copy.get());
+  }
+  if (name == 0) {
+    Log::Error(fmt::format("Cannot make a texture: {}", SDL_GetError()));
+    return false;
+  }
+  SDL_SetTextureScaleMode(entry.copy.get(), SDL_ScaleModeLinear);
+  if (premultiplied_) SDL_SetTextureBlendMode(entry.copy.get(), PremultipliedBlend());
+  entry.size = {surface->w, surface->h};
+  entry.opaque = std::move(entry.pixels.opaque);
+  auto pixels = std::make_shared<Pixels>(std::exchange(entry.pixels, {}));
+  entry.making = maker_->Run([pixels, name = static_cast<unsigned>(name)] { MakeCopy(name, *pixels); });
+  return true;
+}
+
+// On the copy maker's thread. Given its levels one by one, the driver would make room for every smaller level
+// down to a texel.
+void TextureCache::MakeCopy(unsigned name, const Pixels& pixels) {
+  if (!SDL_GL_GetCurrentContext()) return;
+  const auto bind = GlFunction<decltype(glBindTexture)>("glBindTexture");
+  const auto set = GlFunction<decltype(glTexParameteri)>("glTexParameteri");
+  const auto setFloat = GlFunction<decltype(glTexParameterf)>("glTexParameterf");
+  const auto store = GlFunction<decltype(glPixelStorei)>("glPixelStorei");
+  const auto image = GlFunction<decltype(glTexImage2D)>("glTexImage2D");
+  const auto send = GlFunction<decltype(glTexSubImage2D)>("glTexSubImage2D");
+  const auto storage = GlFunction<std::remove_pointer_t<PFNGLTEXSTORAGE2DPROC>>("glTexStorage2D");
+  const auto finish = GlFunction<decltype(glFinish)>("glFinish");
+  const std::array<const SDL_Surface*, 2> levels{pixels.full.get(), pixels.half.get()};
+  const int count = levels[1] ? 2 : 1;
+  bind(GL_TEXTURE_2D, name);
+  set(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, count - 1);
+  if (count == 2) {
+    set(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+    setFloat(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, kSharpnessBias);
+  }
+  if (storage) storage(GL_TEXTURE_2D, count, GL_RGBA8, levels[0]->w, levels[0]->h);
+  for (int level = 0; level < count; ++level) {
+    const SDL_Surface& surface = *levels[level];
+    store(GL_UNPACK_ROW_LENGTH, surface.pitch / 4);
+    if (storage) {
+      send(GL_TEXTURE_2D, level, 0, 0, surface.w, surface.h, GL_RGBA, GL_UNSIGNED_BYTE, surface.pixels);
+    } else {
+      image(GL_TEXTURE_2D, level, GL_RGBA8, surface.w, surface.h, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+            surface.pixels);
+    }
+  }
+  store(GL_UNPACK_ROW_LENGTH, 0);
+  bind(GL_TEXTURE_2D, 0);
+  finish();
 }
 
 // A driver makes room for a texture's smaller levels only where its first level comes while filtering reads
@@ -323,16 +364,25 @@ void TextureCache::SendRows(SDL_Texture& copy, int level, const SDL_Surface& sur
 }
 
 void TextureCache::Send(Entry& entry, uint64_t until) {
-  if (!entry.copy || entry.rowsSent == 0) {
-    if (!Prepare(entry)) {
-      // Drawn as nothing, and not asked for again.
-      entry.pixels = {};
-      entry.copy.reset();
-      entry.size = {};
-      entry.opaque = {};
-      entry.ready = true;
-      return;
-    }
+  const bool makes = Makes(entry);
+  if (makes ? !entry.making.valid() && !Hand(entry)
+            : (!entry.copy || entry.rowsSent == 0) && !Prepare(entry)) {
+    // Drawn as nothing, and not asked for again.
+    entry.pixels = {};
+    entry.copy.reset();
+    entry.size = {};
+    entry.opaque = {};
+    entry.ready = true;
+    return;
+  }
+  if (makes) {
+    if (until == UINT64_MAX) entry.making.wait();
+    if (entry.making.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+    entry.making.get();
+    // Bound again, it is drawn from as the other thread left it.
+    if (SDL_GL_BindTexture(entry.copy.get(), nullptr, nullptr) == 0) SDL_GL_UnbindTexture(entry.copy.get());
+    entry.ready = true;
+    return;
   }
   SDL_Surface& surface = *entry.pixels.full;
   while (entry.rowsSent < surface.h) {
@@ -451,6 +501,7 @@ void TextureCache::Clear() {
   expected_.clear();
   for (auto& [id, entry] : entries_) {
     if (entry.reading.valid()) entry.reading.wait();
+    if (entry.making.valid()) entry.making.wait();
   }
   entries_.clear();
 }

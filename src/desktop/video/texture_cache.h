@@ -4,6 +4,7 @@
 #include <future>
 #include <unordered_map>
 
+#include "desktop/video/copy_maker.h"
 #include "desktop/video/opaque_areas.h"
 #include "desktop/video/sdl.h"
 #include "engine/draw/picture.h"
@@ -14,8 +15,9 @@ namespace velmorra {
 SDL_BlendMode PremultipliedBlend();
 
 /// The renderer's copies of the textures in use. A page that the game expects is read on a thread of its own
-/// and sent to the device a strip at a time between frames, so that no frame waits for it; copies are kept
-/// while they fit the budget, and the longest unused goes first.
+/// and made on another, or where the driver allows none, sent to the device a strip at a time between frames,
+/// so that no frame waits for it; copies are kept while they fit the budget, and the longest unused goes
+/// first.
 class TextureCache {
  public:
   explicit TextureCache(SDL_Renderer& renderer);
@@ -70,14 +72,10 @@ class TextureCache {
     int bandRows = 0;
   };
 
-  /// Memory of a copy's size, touched on the thread that reads its page: see `Start`.
-  using Room = std::unique_ptr<char[]>;
-
   struct Entry {
     /// Made once the pixels are in hand; drawable once `ready`.
     SdlTexture copy;
     glm::ivec2 size{0};
-    Room room;
     unsigned revision = 0;
     bool coarse = false;
     /// Empty for pixels in memory.
@@ -89,6 +87,8 @@ class TextureCache {
     /// While read ahead; then the pixels, while they go to the device.
     std::future<Pixels> reading;
     Pixels pixels;
+    /// While the copy is made on the copy maker's thread.
+    std::future<void> making;
     int rowsSent = 0;
     /// A panel waits for it.
     bool soon = false;
@@ -108,6 +108,11 @@ class TextureCache {
   /// passes.
   void Send(Entry& entry, uint64_t until);
   bool Prepare(Entry& entry);
+  /// Whether the entry's copy is made on the copy maker's thread.
+  bool Makes(const Entry& entry) const { return maker_ && !entry.file.empty(); }
+  /// Gives the page's pixels to the copy maker; false when there are none.
+  bool Hand(Entry& entry);
+  static void MakeCopy(unsigned name, const Pixels& pixels);
   bool MakeLevels(SDL_Texture& copy, glm::ivec2 size);
   void Filter(SDL_Texture& copy);
   void SendRows(SDL_Texture& copy, int level, const SDL_Surface& surface, int first, int count);
@@ -118,6 +123,7 @@ class TextureCache {
   SDL_Renderer& renderer_;
   bool premultiplied_;
   bool opengl_;
+  std::unique_ptr<CopyMaker> maker_;
   std::unordered_map<uint64_t, Entry> entries_;
   /// Pages that the game expects this frame, in its order, and those of them that wait for a read to start;
   /// atlas pages live as long as the process.
