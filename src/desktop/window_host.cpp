@@ -54,7 +54,12 @@ void WindowHost::Run(Engine& engine) {
 }
 
 void WindowHost::Handle(const SDL_Event& event, Engine& engine) {
-  if (event.type == SDL_QUIT) engine.RequestQuit();
+  if (event.type == SDL_WINDOWEVENT && !window_.Owns(event.window.windowID)) return;
+  // SDL says it quits only once every window has closed, and the renderer's hidden one never does.
+  if (event.type == SDL_QUIT ||
+      (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE)) {
+    engine.RequestQuit();
+  }
   if (event.type == SDL_RENDER_DEVICE_RESET) window_.renderer().ForgetTextures();
   if (event.type == SDL_WINDOWEVENT || event.type == SDL_RENDER_DEVICE_RESET) window_.Invalidate();
   if (const auto minimised = Minimises(event); minimised && *minimised != minimised_) {

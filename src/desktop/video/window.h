@@ -19,6 +19,8 @@ class Window {
   Vec2 ToScreen(Vec2 windowPoint) const;
   Display GetDisplay() const;
   Renderer& renderer() { return renderer_; }
+  /// Whether an event's window is this one: the renderer keeps a hidden window of its own.
+  bool Owns(uint32_t windowId) const { return window_ && SDL_GetWindowID(window_.get()) == windowId; }
 
  private:
   void Reshape(Vec2 screenSize);
