@@ -84,6 +84,22 @@ uint64_t CounterAfter(double seconds) {
          static_cast<uint64_t>(seconds * static_cast<double>(SDL_GetPerformanceFrequency()));
 }
 
+/// Gives the bound texture its levels, the first of `size`, and room for them and no more: given its levels
+/// one by one, the driver would make room for every smaller level down to a texel.
+void GiveLevels(int levels, glm::ivec2 size) {
+  const auto set = GlFunction<decltype(glTexParameteri)>("glTexParameteri");
+  set(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, levels - 1);
+  if (levels > 1) set(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+  if (const auto storage = GlFunction<std::remove_pointer_t<PFNGLTEXSTORAGE2DPROC>>("glTexStorage2D")) {
+    return storage(GL_TEXTURE_2D, levels, GL_RGBA8, size.x, size.y);
+  }
+  const auto image = GlFunction<decltype(glTexImage2D)>("glTexImage2D");
+  for (int level = 0; level < levels; ++level) {
+    image(GL_TEXTURE_2D, level, GL_RGBA8, std::max(size.x >> level, 1), std::max(size.y >> level, 1), 0,
+          GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  }
+}
+
 }  // namespace
 
 SDL_BlendMode PremultipliedBlend() {
@@ -284,36 +300,23 @@ bool TextureCache::Hand(Entry& entry) {
   return true;
 }
 
-// On the copy maker's thread. Given its levels one by one, the driver would make room for every smaller level
-// down to a texel.
+// On the copy maker's thread.
 void TextureCache::MakeCopy(unsigned name, const Pixels& pixels) {
   if (!SDL_GL_GetCurrentContext()) return;
   const auto bind = GlFunction<decltype(glBindTexture)>("glBindTexture");
-  const auto set = GlFunction<decltype(glTexParameteri)>("glTexParameteri");
   const auto setFloat = GlFunction<decltype(glTexParameterf)>("glTexParameterf");
   const auto store = GlFunction<decltype(glPixelStorei)>("glPixelStorei");
-  const auto image = GlFunction<decltype(glTexImage2D)>("glTexImage2D");
   const auto send = GlFunction<decltype(glTexSubImage2D)>("glTexSubImage2D");
-  const auto storage = GlFunction<std::remove_pointer_t<PFNGLTEXSTORAGE2DPROC>>("glTexStorage2D");
   const auto finish = GlFunction<decltype(glFinish)>("glFinish");
   const std::array<const SDL_Surface*, 2> levels{pixels.full.get(), pixels.half.get()};
   const int count = levels[1] ? 2 : 1;
   bind(GL_TEXTURE_2D, name);
-  set(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, count - 1);
-  if (count == 2) {
-    set(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
-    setFloat(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, kSharpnessBias);
-  }
-  if (storage) storage(GL_TEXTURE_2D, count, GL_RGBA8, levels[0]->w, levels[0]->h);
+  GiveLevels(count, {levels[0]->w, levels[0]->h});
+  if (count == 2) setFloat(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, kSharpnessBias);
   for (int level = 0; level < count; ++level) {
     const SDL_Surface& surface = *levels[level];
     store(GL_UNPACK_ROW_LENGTH, surface.pitch / 4);
-    if (storage) {
-      send(GL_TEXTURE_2D, level, 0, 0, surface.w, surface.h, GL_RGBA, GL_UNSIGNED_BYTE, surface.pixels);
-    } else {
-      image(GL_TEXTURE_2D, level, GL_RGBA8, surface.w, surface.h, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-            surface.pixels);
-    }
+    send(GL_TEXTURE_2D, level, 0, 0, surface.w, surface.h, GL_RGBA, GL_UNSIGNED_BYTE, surface.pixels);
   }
   store(GL_UNPACK_ROW_LENGTH, 0);
   bind(GL_TEXTURE_2D, 0);
@@ -325,19 +328,7 @@ void TextureCache::MakeCopy(unsigned name, const Pixels& pixels) {
 // would be copied over to join it as it is first drawn.
 bool TextureCache::MakeLevels(SDL_Texture& copy, glm::ivec2 size) {
   if (SDL_GL_BindTexture(&copy, nullptr, nullptr) != 0) return false;
-  const auto set = GlFunction<decltype(glTexParameteri)>("glTexParameteri");
-  const auto image = GlFunction<decltype(glTexImage2D)>("glTexImage2D");
-  set(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 1);
-  set(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
-  // Given its levels one by one, the driver makes room for every smaller level down to a texel: a third more
-  // than the half size needs.
-  if (const auto storage = GlFunction<std::remove_pointer_t<PFNGLTEXSTORAGE2DPROC>>("glTexStorage2D")) {
-    storage(GL_TEXTURE_2D, 2, GL_RGBA8, size.x, size.y);
-  } else {
-    image(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    image(GL_TEXTURE_2D, 1, GL_RGBA8, std::max(size.x / 2, 1), std::max(size.y / 2, 1), 0, GL_RGBA,
-          GL_UNSIGNED_BYTE, nullptr);
-  }
+  GiveLevels(2, size);
   SDL_GL_UnbindTexture(&copy);
   return true;
 }
